@@ -1,0 +1,59 @@
+// Component: behaviour attached to a GameObject, called once per frame while enabled and active.
+#pragma once
+#include <deque>
+#include <memory>
+
+#include "engine/game_object.h"
+#include "engine/routine.h"
+
+namespace eng {
+
+class DataFields;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& game_object() const { return *owner_; }
+  Transform& transform() const { return owner_->transform(); }
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool e) { enabled_ = e; }
+  bool is_active_and_enabled() const { return enabled_ && owner_->active_in_hierarchy(); }
+
+  // Called once, before the first update of the component.
+  virtual void start() {}
+  virtual void update() {}
+  // Called when the object (or an ancestor) is destroyed.
+  virtual void on_destroy() {}
+  // Called when the object stops being active in the hierarchy.
+  virtual void on_disable() {}
+  // The app went to the background (true) or came back (false).
+  virtual void on_application_pause(bool paused) {}
+  // Data fields given to the component by the scene or a template.
+  virtual void configure(const DataFields& fields) {}
+
+  // Starts a routine: it runs at once up to its first suspension, then once per frame after this
+  // component's update. It belongs to the component and ends when the object is deactivated.
+  void start_routine(Routine routine);
+  void stop_routines();
+  bool has_routines() const { return !routines_.empty(); }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void resume_routines();
+  // Called by the object once the component is attached.
+  virtual void on_attach() {}
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool resuming_ = false;
+  std::deque<Routine> routines_;  // a deque: starting one while others run moves none
+  bool stop_requested_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,265 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/physics2d.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+// ---- Transform ----
+
+const std::string& Transform::name() const { return owner_->name(); }
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent_;
+  // The scene's hidden root is nobody's parent as far as the game can see.
+  return p && p->parent_ ? &p->transform_ : nullptr;
+}
+
+void Transform::mark_dirty() {
+  // A dirty object's descendants are always dirty too (a child is only recomputed after its
+  // parent), so the walk can stop at the first one already dirty.
+  if (dirty_) return;
+  dirty_ = true;
+  for (Collider2D* c : owner_->colliders_) owner_->scene_->physics().moved(c);
+  for (auto& ch : owner_->children_) ch->transform_.mark_dirty();
+}
+
+void Transform::refresh() const {
+  if (!dirty_) return;
+  const GameObject* p = owner_->parent_;
+  if (p) {
+    const Transform& pt = p->transform_;
+    pt.refresh();
+    world_pos_ = pt.world_pos_ + pt.world_scale_ * local_pos_;
+    world_scale_ = pt.world_scale_ * local_scale_;
+  } else {
+    world_pos_ = local_pos_;
+    world_scale_ = local_scale_;
+  }
+  dirty_ = false;
+}
+
+void Transform::set_local_position(Vec2 p) {
+  if (p == local_pos_) return;
+  local_pos_ = p;
+  changed();
+}
+
+void Transform::changed() {
+  dirty_ = true;
+  for (Collider2D* c : owner_->colliders_) owner_->scene_->physics().moved(c);
+  for (auto& ch : owner_->children_) ch->transform_.mark_dirty();
+}
+
+Vec2 Transform::position() const {
+  refresh();
+  return world_pos_;
+}
+
+void Transform::set_position(Vec2 world) {
+  const GameObject* p = owner_->parent_;
+  if (!p) {
+    set_local_position(world);
+    return;
+  }
+  const Vec2 ppos = p->transform_.position();
+  const Vec2 pscale = p->transform_.lossy_scale();
+  set_local_position({pscale.x != 0 ? (world.x - ppos.x) / pscale.x : 0,
+                      pscale.y != 0 ? (world.y - ppos.y) / pscale.y : 0});
+}
+
+void Transform::set_local_scale(Vec2 s) {
+  if (s == local_scale_) return;
+  local_scale_ = s;
+  changed();
+}
+
+Vec2 Transform::lossy_scale() const {
+  refresh();
+  return world_scale_;
+}
+
+Rect Transform::world_rect() const {
+  refresh();
+  const float w = size_.x * std::abs(world_scale_.x), h = size_.y * std::abs(world_scale_.y);
+  return {world_pos_.x - w / 2, world_pos_.y - h / 2, w, h};
+}
+
+void Transform::set_parent(Transform* parent, bool keep_world) {
+  GameObject* target = parent ? parent->owner_ : &owner_->scene_->root();
+  const Vec2 wpos = position();
+  const Vec2 wscale = lossy_scale();
+  auto self = owner_->detach_from_parent();
+  target->adopt(std::move(self), -1);
+  if (keep_world) {
+    const Vec2 ps = parent ? parent->lossy_scale() : Vec2{1, 1};
+    set_local_scale({ps.x != 0 ? wscale.x / ps.x : 0, ps.y != 0 ? wscale.y / ps.y : 0});
+    set_position(wpos);
+  }
+}
+
+int Transform::sibling_index() const {
+  const GameObject* p = owner_->parent_;
+  if (!p) return 0;
+  for (std::size_t i = 0; i < p->children_.size(); ++i)
+    if (p->children_[i].get() == owner_) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::set_sibling_index(int index) {
+  GameObject* p = owner_->parent_;
+  if (!p) return;
+  auto& v = p->children_;
+  const int from = sibling_index();
+  const int to = std::clamp(index, 0, static_cast<int>(v.size()) - 1);
+  if (from == to) return;
+  auto self = std::move(v[from]);
+  v.erase(v.begin() + from);
+  v.insert(v.begin() + to, std::move(self));
+}
+
+void Transform::set_as_last_sibling() {
+  if (owner_->parent_) set_sibling_index(static_cast<int>(owner_->parent_->children_.size()) - 1);
+}
+
+int Transform::child_count() const { return static_cast<int>(owner_->children_.size()); }
+
+Transform& Transform::child(int i) const { return owner_->children_.at(static_cast<std::size_t>(i))->transform_; }
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() {
+  // Children first, then our components (colliders leave the physics index on the way).
+  children_.clear();
+  components_.clear();
+}
+
+bool GameObject::active_in_hierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_ || o->destroyed_) return false;
+  return true;
+}
+
+void GameObject::set_active(bool active) {
+  if (active == active_) return;
+  const bool was = active_in_hierarchy();
+  active_ = active;
+  if (was && !active) notify_deactivated();
+}
+
+void GameObject::notify_deactivated() {
+  // Objects below that were inactive already were told when they went.
+  for (auto& c : components_) {
+    c->stop_routines();
+    c->on_disable();
+  }
+  for (auto& ch : children_)
+    if (ch->active_) ch->notify_deactivated();
+}
+
+GameObject* GameObject::find_child(std::string_view name) const {
+  for (auto& ch : children_)
+    if (ch->name_ == name) return ch.get();
+  return nullptr;
+}
+
+void GameObject::for_each_descendant(const std::function<void(GameObject&)>& fn, bool include_self) {
+  if (include_self) fn(*this);
+  // Copy: the callback may reorder or add children.
+  std::vector<GameObject*> kids;
+  kids.reserve(children_.size());
+  for (auto& ch : children_) kids.push_back(ch.get());
+  for (GameObject* ch : kids)
+    if (!ch->destroyed_) ch->for_each_descendant(fn, true);
+}
+
+std::vector<GameObject*> GameObject::descendants(bool include_self, bool include_inactive) {
+  std::vector<GameObject*> out;
+  std::function<void(GameObject*, bool)> walk = [&](GameObject* o, bool self) {
+    if (!include_inactive && !o->active_) return;
+    if (self) out.push_back(o);
+    for (auto& ch : o->children_) walk(ch.get(), true);
+  };
+  walk(this, include_self);
+  return out;
+}
+
+std::string GameObject::path() const {
+  std::string p = name_;
+  for (const GameObject* o = parent_; o && o->parent_; o = o->parent_) p = o->name_ + "/" + p;
+  return p;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (auto* col = dynamic_cast<Collider2D*>(raw)) colliders_.push_back(col);
+  raw->on_attach();
+}
+
+void GameObject::remove_component(Component& c) {
+  if (auto* col = dynamic_cast<Collider2D*>(&c)) {
+    scene_->physics().remove(col);
+    std::erase(colliders_, col);
+  }
+  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
+  if (it == components_.end()) return;
+  c.set_enabled(false);
+  c.stop_routines();
+  c.on_destroy();
+  // The frame's update list may still point at it: the scene keeps it until the frame ends.
+  scene_->retire(std::move(*it));
+  components_.erase(it);
+}
+
+std::unique_ptr<GameObject> GameObject::detach_from_parent() {
+  GameObject* p = parent_;
+  if (!p) throw std::logic_error("detach of an object without parent");
+  auto& v = p->children_;
+  auto it = std::find_if(v.begin(), v.end(), [&](auto& ch) { return ch.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  v.erase(it);
+  parent_ = nullptr;
+  return self;
+}
+
+void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
+  child->parent_ = this;
+  GameObject* raw = child.get();
+  if (index < 0 || index >= static_cast<int>(children_.size()))
+    children_.push_back(std::move(child));
+  else
+    children_.insert(children_.begin() + index, std::move(child));
+  raw->transform_.changed();
+}
+
+// ---- Layers ----
+
+namespace {
+std::vector<std::string>& layer_names() {
+  static std::vector<std::string> names{"Default"};
+  return names;
+}
+}  // namespace
+
+int Layers::id(std::string_view name) {
+  auto& names = layer_names();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  if (names.size() >= 32) throw std::runtime_error("too many layers (at most 32)");
+  names.emplace_back(name);
+  return static_cast<int>(names.size()) - 1;
+}
+
+const std::string& Layers::name(int id) { return layer_names().at(static_cast<std::size_t>(id)); }
+
+}  // namespace eng

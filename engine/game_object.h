@@ -1,0 +1,176 @@
+// GameObject and Transform: the scene graph. Objects have a name, tag, layer, active flag, an
+// ordered list of children (sibling index = draw order) and own their components.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+class Component;
+class Collider2D;
+class GameObject;
+class Scene;
+
+// Position, scale and rectangle size of an object, relative to its parent (no rotation: the
+// game never rotates anything). World values are cached and recomputed only after a change.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& game_object() const { return *owner_; }
+  const std::string& name() const;
+  Transform* parent() const;
+
+  Vec2 local_position() const { return local_pos_; }
+  void set_local_position(Vec2 p);
+  Vec2 position() const;  // world
+  void set_position(Vec2 world);
+  Vec2 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec2 s);
+  void set_local_scale(float s) { set_local_scale(Vec2{s, s}); }
+  Vec2 lossy_scale() const;  // world scale
+  // Size of the object's rectangle in its own units (before scale), centred on its position.
+  Vec2 size() const { return size_; }
+  void set_size(Vec2 s) { size_ = s; }
+  // The rectangle in world units.
+  Rect world_rect() const;
+
+  // Re-parents; with keep_world the world position and scale stay as they were.
+  void set_parent(Transform* parent, bool keep_world = true);
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  void set_as_first_sibling() { set_sibling_index(0); }
+  void set_as_last_sibling();
+  int child_count() const;
+  Transform& child(int i) const;
+
+ private:
+  friend class GameObject;
+  void mark_dirty();
+  void changed();  // this transform moved: it and everything below are dirty
+  void refresh() const;
+
+  GameObject* owner_;
+  Vec2 local_pos_{};
+  Vec2 local_scale_{1, 1};
+  Vec2 size_{100, 100};
+  mutable Vec2 world_pos_{};
+  mutable Vec2 world_scale_{1, 1};
+  mutable bool dirty_ = true;
+};
+
+class GameObject {
+ public:
+  GameObject(std::string name, Scene& scene);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  int layer() const { return layer_; }
+  void set_layer(int id) { layer_ = id; }
+  Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  // Deactivating stops the routines of every component below and tells them (on_disable).
+  void set_active(bool active);
+  bool destroyed() const { return destroyed_; }
+
+  // Group opacity: multiplies the colour alpha of every widget of this object and below.
+  float alpha() const { return alpha_; }
+  void set_alpha(float a) { alpha_ = a; }
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* find_child(std::string_view name) const;  // direct child by name, or null
+  // Pre-order walk (hierarchy order = draw order), inactive objects included.
+  void for_each_descendant(const std::function<void(GameObject&)>& fn, bool include_self = false);
+  std::vector<GameObject*> descendants(bool include_self = false, bool include_inactive = true);
+  // Names from the top object down, joined by "/".
+  std::string path() const;
+
+  // Components.
+  template <class T, class... Args>
+  T& add_component(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* get_component() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const {
+    if (auto* t = get_component<T>()) return t;
+    for (auto& ch : children_) {
+      if (!include_inactive && !ch->active_self()) continue;
+      if (auto* t = ch->get_component_in_children<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> get_components_in_children(bool include_inactive = false) {
+    std::vector<T*> out;
+    collect<T>(out, include_inactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  void remove_component(Component& c);
+
+ private:
+  friend class Transform;
+  friend class Scene;
+  void attach(std::unique_ptr<Component> c);
+  template <class T>
+  void collect(std::vector<T*>& out, bool include_inactive) {
+    if (!include_inactive && !active_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_) ch->collect<T>(out, include_inactive);
+  }
+  std::unique_ptr<GameObject> detach_from_parent();
+  void adopt(std::unique_ptr<GameObject> child, int index);
+  void notify_deactivated();
+
+  std::string name_;
+  std::string tag_;
+  int layer_ = 0;
+  bool active_ = true;
+  bool destroyed_ = false;
+  float alpha_ = 1.0f;
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Collider2D*> colliders_;  // kept here so a move reaches the physics index quickly
+  Transform transform_;
+};
+
+// Named physics/collision layers, interned to small numbers ("Default" is 0).
+class Layers {
+ public:
+  static int id(std::string_view name);  // adds the name when it is new
+  static const std::string& name(int id);
+  static std::uint32_t mask(std::string_view name) { return 1u << id(name); }
+};
+
+}  // namespace eng

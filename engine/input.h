@@ -1,0 +1,57 @@
+// Input: keyboard key state (keys named as SDL names them) and pointer presses, hit-tested
+// against the top-most active raycast-target widget in draw order.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace eng {
+
+class GameObject;
+class Scene;
+
+class Input {
+ public:
+  static void set_key(std::string_view name, bool down);
+  static bool key_held(std::string_view name);
+  static void release_all_keys();
+
+  // The object a finger at this reference point would touch: the last-drawn active widget whose
+  // rectangle holds the point and that catches presses; null when none.
+  static GameObject* hit_test(Scene& scene, Vec2 point);
+  // The button or toggle that a press on obj reaches: obj's own or its nearest ancestor's.
+  static GameObject* handler_of(GameObject* obj);
+
+  // Pointer down and up. A click happens when both land on the same handler and it is
+  // interactable. Returns the object hit.
+  static GameObject* press(Scene& scene, Vec2 point);
+  static GameObject* release(Scene& scene, Vec2 point);
+  // Press and release at one point.
+  static GameObject* tap(Scene& scene, Vec2 point);
+  // Clicks the handler of obj directly, as a tap on it would; false when it has none or it is
+  // not interactable.
+  static bool click(GameObject& obj);
+};
+
+// The screen in pixels and its safe area (notches, rounded corners), as the backend reports.
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static Rect safe_area();
+  static void set_size(int w, int h);
+  static void set_safe_area(Rect r);  // default: the whole screen
+};
+
+// The application: quit requests and the target frame rate.
+class Application {
+ public:
+  static void quit();
+  static bool quit_requested();
+  static void reset_quit();
+  static int target_frame_rate();
+  static void set_target_frame_rate(int fps);
+};
+
+}  // namespace eng

@@ -1,0 +1,239 @@
+#include "engine/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/data_fields.h"
+#include "engine/log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+#ifdef QUILLABY_RESOURCE_DIR
+std::string g_root = QUILLABY_RESOURCE_DIR;
+#else
+std::string g_root = "resources";
+#endif
+
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>> g_sprites;
+std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> g_clips;
+std::map<std::string, std::unique_ptr<Template>, std::less<>> g_templates;
+
+std::string read_file(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool png_size(const std::string& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[24];
+  if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+  if (b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
+  w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+  h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+  return true;
+}
+
+float wav_length(const std::string& file) {
+  const std::string d = read_file(file);
+  auto u32 = [&](std::size_t p) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(d[p])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d[p + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d[p + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d[p + 3])) << 24;
+  };
+  if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0) return 0;
+  std::uint32_t byte_rate = 0, data = 0;
+  for (std::size_t p = 12; p + 8 <= d.size();) {
+    const std::string id = d.substr(p, 4);
+    const std::uint32_t size = u32(p + 4);
+    if (id == "fmt " && p + 20 <= d.size()) byte_rate = u32(p + 16);
+    if (id == "data") data = size;
+    p += 8 + size + (size & 1);
+  }
+  return byte_rate ? static_cast<float>(data) / static_cast<float>(byte_rate) : 0;
+}
+
+std::string strip_ext(const fs::path& rel) { return (rel.parent_path() / rel.stem()).generic_string(); }
+
+// Files of a folder (not recursive) with one of the extensions, in natural order.
+std::vector<fs::path> folder_files(std::string_view folder, std::initializer_list<std::string_view> exts) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  const fs::path dir = fs::path(g_root) / std::string(folder);
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string ext = it->path().extension().string();
+    if (std::find(exts.begin(), exts.end(), ext) != exts.end()) out.push_back(it->path());
+  }
+  std::sort(out.begin(), out.end(),
+            [](const fs::path& a, const fs::path& b) { return natural_less(a.stem().string(), b.stem().string()); });
+  return out;
+}
+
+std::string rel_of(const fs::path& file) { return strip_ext(fs::relative(file, g_root)); }
+
+const Sprite* load_sprite(const fs::path& file) {
+  const std::string key = rel_of(file);
+  auto it = g_sprites.find(key);
+  if (it != g_sprites.end()) return it->second.get();
+  auto s = std::make_unique<Sprite>();
+  s->name = file.stem().string();
+  s->path = key;
+  s->file = file.string();
+  if (!png_size(s->file, s->width, s->height)) {
+    Log::error("resources: " + s->file + " is not a PNG picture");
+    return nullptr;
+  }
+  return (g_sprites[key] = std::move(s)).get();
+}
+
+const AudioClip* load_clip(const fs::path& file) {
+  const std::string key = rel_of(file);
+  auto it = g_clips.find(key);
+  if (it != g_clips.end()) return it->second.get();
+  auto c = std::make_unique<AudioClip>();
+  c->name = file.stem().string();
+  c->path = key;
+  c->file = file.string();
+  c->length = file.extension() == ".wav" ? wav_length(c->file) : 0;
+  return (g_clips[key] = std::move(c)).get();
+}
+
+// Templates are parsed once; a malformed one is a fault of the package and stops start-up.
+const Template* load_template(const fs::path& file) {
+  const std::string key = rel_of(file);
+  auto it = g_templates.find(key);
+  if (it != g_templates.end()) return it->second.get();
+  const std::string text = read_file(file.string());
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    std::size_t line = 1, col = 1;
+    for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        col = 1;
+      } else {
+        ++col;
+      }
+    }
+    throw DataError("", file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + e.what());
+  }
+  auto t = std::make_unique<Template>();
+  t->name = file.stem().string();
+  t->path = key;
+  t->file = file.string();
+  t->data = std::make_shared<const json>(std::move(j));
+  return (g_templates[key] = std::move(t)).get();
+}
+
+}  // namespace
+
+bool natural_less(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const bool da = a[i] >= '0' && a[i] <= '9', db = b[j] >= '0' && b[j] <= '9';
+    if (da && db) {
+      std::size_t ie = i, je = j;
+      while (ie < a.size() && a[ie] >= '0' && a[ie] <= '9') ++ie;
+      while (je < b.size() && b[je] >= '0' && b[je] <= '9') ++je;
+      std::string_view na = a.substr(i, ie - i), nb = b.substr(j, je - j);
+      while (na.size() > 1 && na[0] == '0') na.remove_prefix(1);
+      while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
+      if (na.size() != nb.size()) return na.size() < nb.size();
+      if (na != nb) return na < nb;
+      i = ie;
+      j = je;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+void Resources::set_root(std::string dir) {
+  g_root = std::move(dir);
+  clear();
+}
+const std::string& Resources::root() { return g_root; }
+
+std::vector<const Sprite*> Resources::sprites(std::string_view folder) {
+  std::vector<const Sprite*> out;
+  for (auto& f : folder_files(folder, {".png"}))
+    if (auto* s = load_sprite(f)) out.push_back(s);
+  return out;
+}
+
+std::vector<const AudioClip*> Resources::clips(std::string_view folder) {
+  std::vector<const AudioClip*> out;
+  for (auto& f : folder_files(folder, {".wav", ".ogg"})) out.push_back(load_clip(f));
+  return out;
+}
+
+std::vector<const Template*> Resources::templates(std::string_view folder) {
+  std::vector<const Template*> out;
+  for (auto& f : folder_files(folder, {".json"})) out.push_back(load_template(f));
+  return out;
+}
+
+const Sprite* Resources::sprite(std::string_view path) {
+  auto it = g_sprites.find(path);
+  if (it != g_sprites.end()) return it->second.get();
+  const fs::path f = fs::path(g_root) / (std::string(path) + ".png");
+  std::error_code ec;
+  return fs::is_regular_file(f, ec) ? load_sprite(f) : nullptr;
+}
+
+const AudioClip* Resources::clip(std::string_view path) {
+  auto it = g_clips.find(path);
+  if (it != g_clips.end()) return it->second.get();
+  for (const char* ext : {".wav", ".ogg"}) {
+    const fs::path f = fs::path(g_root) / (std::string(path) + ext);
+    std::error_code ec;
+    if (fs::is_regular_file(f, ec)) return load_clip(f);
+  }
+  return nullptr;
+}
+
+const Template* Resources::template_at(std::string_view path) {
+  auto it = g_templates.find(path);
+  if (it != g_templates.end()) return it->second.get();
+  const fs::path f = fs::path(g_root) / (std::string(path) + ".json");
+  std::error_code ec;
+  return fs::is_regular_file(f, ec) ? load_template(f) : nullptr;
+}
+
+std::optional<std::string> Resources::file(std::string_view path) {
+  const fs::path f = fs::path(g_root) / std::string(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(f, ec)) return std::nullopt;
+  return f.string();
+}
+
+std::optional<std::string> Resources::text(std::string_view path) {
+  for (const char* ext : {"", ".txt", ".json", ".csv"}) {
+    if (auto f = file(std::string(path) + ext)) return read_file(*f);
+  }
+  return std::nullopt;
+}
+
+void Resources::clear() {
+  g_sprites.clear();
+  g_clips.clear();
+  g_templates.clear();
+}
+
+}  // namespace eng
