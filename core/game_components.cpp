@@ -1,0 +1,11 @@
+#include "core/game_components.h"
+
+#include "engine/data_fields.h"
+
+namespace game {
+
+void register_game_components() {
+  // Each game folder adds its components here as they arrive.
+}
+
+}  // namespace game
