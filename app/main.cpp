@@ -1,1 +1,80 @@
-int main() { return 0; }
+// quillaby: flags and settings, the backend (a window or headless), the scene, then either the
+// frame loop or the driver.
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "app/frame_loop.h"
+#include "app/options.h"
+#include "app/settings.h"
+#include "app/snapshot.h"
+#include "app/startup.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/sdl/backend.h"
+
+namespace {
+
+// Bad flags, settings or data: the run cannot start as asked.
+constexpr int kUsageFault = 2;
+// The platform cannot give us a window or a renderer.
+constexpr int kPlatformFault = 1;
+
+int fail(int code, const std::string& line) {
+  std::cerr << "quillaby: " << line << std::endl;
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    app::options() = app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const app::UsageError& e) {
+    return fail(kUsageFault, e.what());
+  }
+  const app::AppOptions& opts = app::options();
+  if (opts.help) {
+    std::cout << app::usage_text();
+    return 0;
+  }
+  try {
+    app::settings() = app::resolve_settings(opts);
+  } catch (const app::SettingsError& e) {
+    return fail(kUsageFault, e.what());
+  }
+  const app::Settings& settings = app::settings();
+
+  app::prepare_engine(opts, settings);
+  app::register_game_sections();
+  std::unique_ptr<eng::Backend> backend;  // declared first: it outlives the scene it draws
+  eng::Scene scene;
+  try {
+    eng::SceneLoader::load_scene(scene, opts.scene);
+  } catch (const std::exception& e) {
+    return fail(kUsageFault, e.what());
+  }
+
+  eng::BackendOptions bo;
+  bo.window_width = settings.window_width;
+  bo.window_height = settings.window_height;
+  bo.audio = settings.audio && !opts.headless;
+  try {
+    backend = opts.headless ? eng::make_headless_backend(bo) : eng::make_window_backend(bo);
+  } catch (const std::exception& e) {
+    return fail(kPlatformFault, e.what());
+  }
+
+  if (opts.drive) {
+    app::Driver driver(scene, *backend, [&scene] { app::run_frame(scene); });
+    driver.run(std::cin, std::cout);
+  } else if (opts.headless) {
+    app::run_headless(scene, *backend);
+  } else {
+    app::run_window(scene, *backend);
+  }
+  return 0;
+}

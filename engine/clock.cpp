@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -38,7 +39,10 @@ int days_in_month(int y, int m) {
 }
 
 bool g_fixed = false;
-double g_fixed_seconds = 0;
+// A set moment: whole seconds plus the game time since, kept apart. One double near 1.8e9 s would
+// round every 1/60 s step and lose about a microsecond per second, so 60 frames fell short of 1 s.
+std::int64_t g_fixed_whole = 0;
+double g_fixed_part = 0;  // 0 ≤ part < 1 after each advance
 
 float g_delta = 1.0f / 60.0f;
 double g_time = 0;
@@ -106,7 +110,7 @@ std::optional<LocalTime> LocalTime::parse(std::string_view text) {
 }
 
 double Clock::now_seconds() {
-  if (g_fixed) return g_fixed_seconds;
+  if (g_fixed) return static_cast<double>(g_fixed_whole) + g_fixed_part;
   const auto now = std::chrono::system_clock::now();
   const std::time_t tt = std::chrono::system_clock::to_time_t(now);
   std::tm tm{};
@@ -117,20 +121,26 @@ double Clock::now_seconds() {
 }
 
 LocalTime Clock::now() {
+  if (g_fixed) return LocalTime::from_seconds(g_fixed_whole);
   const double s = now_seconds();
-  return LocalTime::from_seconds(static_cast<std::int64_t>(s >= 0 ? s : s - 1));
+  return LocalTime::from_seconds(static_cast<std::int64_t>(std::floor(s)));
 }
 
 void Clock::set(const LocalTime& t) {
   g_fixed = true;
-  g_fixed_seconds = static_cast<double>(t.to_seconds());
+  g_fixed_whole = t.to_seconds();
+  g_fixed_part = 0;
 }
 
 void Clock::use_system() { g_fixed = false; }
 bool Clock::is_fixed() { return g_fixed; }
 
 void Clock::advance(double seconds) {
-  if (g_fixed) g_fixed_seconds += seconds;
+  if (!g_fixed) return;
+  g_fixed_part += seconds;
+  const double whole = std::floor(g_fixed_part);
+  g_fixed_whole += static_cast<std::int64_t>(whole);
+  g_fixed_part -= whole;
 }
 
 float Time::delta_time() { return g_delta; }

@@ -35,9 +35,13 @@ class Component {
   // Data fields given to the component by the scene or a template.
   virtual void configure(const DataFields& fields) {}
 
-  // Starts a routine: it runs at once up to its first suspension, then once per frame after this
-  // component's update. It belongs to the component and ends when the object is deactivated.
+  // Starts a routine: it runs at once up to its first suspension, then resumes once per frame
+  // after this component's update (also while the component is disabled, as long as its object
+  // is active). It belongs to the component and ends when the object is deactivated or destroyed
+  // or the component removed. A failure inside a routine is logged and ends that routine only;
+  // one thrown before the first suspension reaches the caller of start_routine.
   void start_routine(Routine routine);
+  // Ends every routine; asked from inside a running routine, they end when it next suspends.
   void stop_routines();
   bool has_routines() const { return !routines_.empty(); }
 
@@ -51,7 +55,8 @@ class Component {
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
-  bool resuming_ = false;
+  bool removed_ = false;   // taken off its object; kept alive until the frame ends
+  bool resuming_ = false;  // one of its routines is running right now
   std::deque<Routine> routines_;  // a deque: starting one while others run moves none
   bool stop_requested_ = false;
 };

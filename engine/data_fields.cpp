@@ -1,5 +1,7 @@
 #include "engine/data_fields.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -46,7 +48,9 @@ int DataFields::get_int(std::string_view key, int fallback) const {
   const json* v = find(key);
   if (!v) return fallback;
   if (!v->is_number_integer()) fail(key, "expected a whole number");
-  return v->get<int>();
+  const auto n = v->get<std::int64_t>();
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) fail(key, "number out of range");
+  return static_cast<int>(n);
 }
 
 bool DataFields::get_bool(std::string_view key, bool fallback) const {
@@ -94,6 +98,7 @@ Color DataFields::get_color(std::string_view key, Color fallback) const {
   for (std::size_t i = 0; i < v->size(); ++i) {
     if (!(*v)[i].is_number()) fail(key, "expected colour components as numbers from 0 to 1");
     c[i] = (*v)[i].get<float>();
+    if (c[i] < 0 || c[i] > 1) fail(key, "expected colour components as numbers from 0 to 1");
   }
   return {c[0], c[1], c[2], c[3]};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/log.h"
 #include "engine/physics2d.h"
 #include "engine/scene.h"
 
@@ -92,16 +93,27 @@ Rect Transform::world_rect() const {
 }
 
 void Transform::set_parent(Transform* parent, bool keep_world) {
-  GameObject* target = parent ? parent->owner_ : &owner_->scene_->root();
+  GameObject& self = *owner_;
+  if (self.destroyed_ || !self.parent_) return;  // gone for good
+  GameObject* target = parent ? parent->owner_ : &self.scene_->root();
+  if (target == self.parent_) return;
+  if (target->scene_ != self.scene_) throw std::logic_error("set_parent across scenes: " + self.path());
+  for (const GameObject* o = target; o; o = o->parent_)
+    if (o == &self) throw std::logic_error("set_parent would put " + self.path() + " under itself");
+  if (target->destroyed_) {
+    Log::warn("set_parent: " + target->path() + " is destroyed; " + self.path() + " stays where it is");
+    return;
+  }
+  const bool was_active = self.active_in_hierarchy();
   const Vec2 wpos = position();
   const Vec2 wscale = lossy_scale();
-  auto self = owner_->detach_from_parent();
-  target->adopt(std::move(self), -1);
+  target->adopt(self.detach_from_parent(), -1);
   if (keep_world) {
-    const Vec2 ps = parent ? parent->lossy_scale() : Vec2{1, 1};
+    const Vec2 ps = target->transform_.lossy_scale();
     set_local_scale({ps.x != 0 ? wscale.x / ps.x : 0, ps.y != 0 ? wscale.y / ps.y : 0});
     set_position(wpos);
   }
+  if (was_active && !self.active_in_hierarchy()) self.notify_deactivated();
 }
 
 int Transform::sibling_index() const {
@@ -143,8 +155,10 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::active_in_hierarchy() const {
+  // Destroyed objects are flagged all the way down, so only this one's flag needs a look.
+  if (destroyed_) return false;
   for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_ || o->destroyed_) return false;
+    if (!o->active_) return false;
   return true;
 }
 
@@ -156,18 +170,30 @@ void GameObject::set_active(bool active) {
 }
 
 void GameObject::notify_deactivated() {
-  // Objects below that were inactive already were told when they went.
-  for (auto& c : components_) {
+  // Copies: on_disable may add components or children. Objects below that were inactive already
+  // were told when they went.
+  std::vector<Component*> comps;
+  comps.reserve(components_.size());
+  for (auto& c : components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (c->removed_) continue;  // taken off by an earlier on_disable
     c->stop_routines();
-    c->on_disable();
+    try {
+      c->on_disable();
+    } catch (const std::exception& e) {
+      Log::error("on_disable of " + path() + ": " + e.what());
+    }
   }
-  for (auto& ch : children_)
-    if (ch->active_) ch->notify_deactivated();
+  std::vector<GameObject*> kids;
+  kids.reserve(children_.size());
+  for (auto& ch : children_) kids.push_back(ch.get());
+  for (GameObject* ch : kids)
+    if (ch->active_ && !ch->destroyed_) ch->notify_deactivated();
 }
 
 GameObject* GameObject::find_child(std::string_view name) const {
   for (auto& ch : children_)
-    if (ch->name_ == name) return ch.get();
+    if (ch->name_ == name && !ch->destroyed_) return ch.get();
   return nullptr;
 }
 
@@ -181,15 +207,27 @@ void GameObject::for_each_descendant(const std::function<void(GameObject&)>& fn,
     if (!ch->destroyed_) ch->for_each_descendant(fn, true);
 }
 
+namespace {
+void collect_descendants(GameObject& o, bool self, bool include_inactive, std::vector<GameObject*>& out) {
+  if (o.destroyed() || (!include_inactive && !o.active_self())) return;
+  if (self) out.push_back(&o);
+  for (auto& ch : o.children()) collect_descendants(*ch, true, include_inactive, out);
+}
+}  // namespace
+
 std::vector<GameObject*> GameObject::descendants(bool include_self, bool include_inactive) {
   std::vector<GameObject*> out;
-  std::function<void(GameObject*, bool)> walk = [&](GameObject* o, bool self) {
-    if (!include_inactive && !o->active_) return;
-    if (self) out.push_back(o);
-    for (auto& ch : o->children_) walk(ch.get(), true);
-  };
-  walk(this, include_self);
+  collect_descendants(*this, include_self, include_inactive, out);
   return out;
+}
+
+GameObject* GameObject::find_descendant(std::string_view name) const {
+  for (auto& ch : children_) {
+    if (ch->destroyed_) continue;
+    if (ch->name_ == name) return ch.get();
+    if (GameObject* found = ch->find_descendant(name)) return found;
+  }
+  return nullptr;
 }
 
 std::string GameObject::path() const {
@@ -207,13 +245,14 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::remove_component(Component& c) {
+  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
+  if (it == components_.end()) return;
   if (auto* col = dynamic_cast<Collider2D*>(&c)) {
     scene_->physics().remove(col);
     std::erase(colliders_, col);
   }
-  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
-  if (it == components_.end()) return;
   c.set_enabled(false);
+  c.removed_ = true;
   c.stop_routines();
   c.on_destroy();
   // The frame's update list may still point at it: the scene keeps it until the frame ends.

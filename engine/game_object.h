@@ -1,6 +1,7 @@
 // GameObject and Transform: the scene graph. Objects have a name, tag, layer, active flag, an
 // ordered list of children (sibling index = draw order) and own their components.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,10 @@ class Transform {
   // The rectangle in world units.
   Rect world_rect() const;
 
-  // Re-parents; with keep_world the world position and scale stay as they were.
+  // Re-parents (null: a top object) as the last child; with keep_world the world position and
+  // scale stay as they were. Putting an object under itself or into another scene is a logic
+  // error; a destroyed object stays where it is, and a destroyed new parent is refused. Moving
+  // under an inactive parent stops the routines below, as deactivating would.
   void set_parent(Transform* parent, bool keep_world = true);
   int sibling_index() const;
   void set_sibling_index(int index);
@@ -88,19 +92,22 @@ class GameObject {
   bool active_in_hierarchy() const;
   // Deactivating stops the routines of every component below and tells them (on_disable).
   void set_active(bool active);
+  // Destroyed objects are out of every query at once (see Scene::destroy).
   bool destroyed() const { return destroyed_; }
 
   // Group opacity: multiplies the colour alpha of every widget of this object and below.
   float alpha() const { return alpha_; }
   void set_alpha(float a) { alpha_ = a; }
 
-  // Hierarchy.
-  GameObject* parent() const { return parent_; }
+  // Hierarchy. A top object has no parent (the scene's hidden root is nobody's parent).
+  GameObject* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* find_child(std::string_view name) const;  // direct child by name, or null
-  // Pre-order walk (hierarchy order = draw order), inactive objects included.
+  // Pre-order walk (hierarchy order = draw order), inactive objects included, destroyed ones not.
   void for_each_descendant(const std::function<void(GameObject&)>& fn, bool include_self = false);
   std::vector<GameObject*> descendants(bool include_self = false, bool include_inactive = true);
+  // First descendant (pre-order, inactive included) with this name, or null.
+  GameObject* find_descendant(std::string_view name) const;
   // Names from the top object down, joined by "/".
   std::string path() const;
 

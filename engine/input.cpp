@@ -17,8 +17,9 @@ Rect g_safe{};
 bool g_quit = false;
 int g_fps = 60;
 
+// Pre-order is draw order: the last match is the one drawn on top.
 void hit_walk(GameObject& o, Vec2 p, GameObject*& best) {
-  if (!o.active_self()) return;
+  if (!o.active_self() || o.destroyed()) return;
   for (auto& c : o.components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (g && g->enabled() && g->raycast_target && o.transform().world_rect().contains(p)) {
@@ -47,7 +48,7 @@ GameObject* Input::hit_test(Scene& scene, Vec2 point) {
 }
 
 GameObject* Input::handler_of(GameObject* obj) {
-  for (GameObject* o = obj; o && o->parent(); o = o->parent())
+  for (GameObject* o = obj; o; o = o->parent())
     if (o->get_component<Button>() || o->get_component<Toggle>()) return o;
   return nullptr;
 }

@@ -3,20 +3,27 @@
 namespace eng {
 namespace {
 // splitmix64 seeding a xoshiro256** generator: tiny, fast, and the same on every platform.
-std::uint64_t g_s[4];
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-std::uint64_t splitmix(std::uint64_t& x) {
+constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t splitmix(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
-struct Init { Init() { Random::seed(0x5eed); } } g_init;
+struct State {
+  std::uint64_t s[4];
+};
+constexpr State seeded(std::uint64_t seed) {
+  State st{};
+  for (auto& w : st.s) w = splitmix(seed);
+  return st;
+}
+// Constant-initialised, so it is seeded even for callers from other files' static set-up.
+constinit State g_state = seeded(0x5eed);
+std::uint64_t* const g_s = g_state.s;
 }  // namespace
 
-void Random::seed(std::uint64_t s) {
-  for (auto& w : g_s) w = splitmix(s);
-}
+void Random::seed(std::uint64_t s) { g_state = seeded(s); }
 
 std::uint64_t Random::next_u64() {
   const std::uint64_t result = rotl(g_s[1] * 5, 7) * 9;

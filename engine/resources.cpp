@@ -1,6 +1,8 @@
 #include "engine/resources.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -33,13 +35,22 @@ std::string read_file(const std::string& file) {
   return ss.str();
 }
 
+// Width and height from the PNG signature and its first chunk, which must be the header.
 bool png_size(const std::string& file, int& w, int& h) {
   std::ifstream in(file, std::ios::binary);
   unsigned char b[24];
   if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
-  if (b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
-  w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
-  h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kSignature, kSignature + 8, b) || std::string_view(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
+    return false;
+  auto u32 = [&](int p) {
+    return static_cast<std::uint32_t>(b[p]) << 24 | static_cast<std::uint32_t>(b[p + 1]) << 16 |
+           static_cast<std::uint32_t>(b[p + 2]) << 8 | static_cast<std::uint32_t>(b[p + 3]);
+  };
+  const std::uint32_t uw = u32(16), uh = u32(20);
+  if (uw == 0 || uh == 0 || uw > 0x7fffffffu || uh > 0x7fffffffu) return false;
+  w = static_cast<int>(uw);
+  h = static_cast<int>(uh);
   return true;
 }
 
@@ -57,13 +68,12 @@ float wav_length(const std::string& file) {
     const std::string id = d.substr(p, 4);
     const std::uint32_t size = u32(p + 4);
     if (id == "fmt " && p + 20 <= d.size()) byte_rate = u32(p + 16);
-    if (id == "data") data = size;
+    // A truncated file (or a streamed one with an open-ended size) holds only what is there.
+    if (id == "data") data = static_cast<std::uint32_t>(std::min<std::size_t>(size, d.size() - p - 8));
     p += 8 + size + (size & 1);
   }
   return byte_rate ? static_cast<float>(data) / static_cast<float>(byte_rate) : 0;
 }
-
-std::string strip_ext(const fs::path& rel) { return (rel.parent_path() / rel.stem()).generic_string(); }
 
 // Files of a folder (not recursive) with one of the extensions, in natural order.
 std::vector<fs::path> folder_files(std::string_view folder, std::initializer_list<std::string_view> exts) {
@@ -71,7 +81,7 @@ std::vector<fs::path> folder_files(std::string_view folder, std::initializer_lis
   std::error_code ec;
   const fs::path dir = fs::path(g_root) / std::string(folder);
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
+    if (!it->is_regular_file(ec)) continue;
     const std::string ext = it->path().extension().string();
     if (std::find(exts.begin(), exts.end(), ext) != exts.end()) out.push_back(it->path());
   }
@@ -80,10 +90,12 @@ std::vector<fs::path> folder_files(std::string_view folder, std::initializer_lis
   return out;
 }
 
-std::string rel_of(const fs::path& file) { return strip_ext(fs::relative(file, g_root)); }
+// The resource path of a file of a folder: "folder/stem" ("stem" for the top folder).
+std::string key_in(std::string_view folder, const fs::path& file) {
+  return folder.empty() ? file.stem().string() : std::string(folder) + "/" + file.stem().string();
+}
 
-const Sprite* load_sprite(const fs::path& file) {
-  const std::string key = rel_of(file);
+const Sprite* load_sprite(const fs::path& file, const std::string& key) {
   auto it = g_sprites.find(key);
   if (it != g_sprites.end()) return it->second.get();
   auto s = std::make_unique<Sprite>();
@@ -97,8 +109,7 @@ const Sprite* load_sprite(const fs::path& file) {
   return (g_sprites[key] = std::move(s)).get();
 }
 
-const AudioClip* load_clip(const fs::path& file) {
-  const std::string key = rel_of(file);
+const AudioClip* load_clip(const fs::path& file, const std::string& key) {
   auto it = g_clips.find(key);
   if (it != g_clips.end()) return it->second.get();
   auto c = std::make_unique<AudioClip>();
@@ -110,8 +121,7 @@ const AudioClip* load_clip(const fs::path& file) {
 }
 
 // Templates are parsed once; a malformed one is a fault of the package and stops start-up.
-const Template* load_template(const fs::path& file) {
-  const std::string key = rel_of(file);
+const Template* load_template(const fs::path& file, const std::string& key) {
   auto it = g_templates.find(key);
   if (it != g_templates.end()) return it->second.get();
   const std::string text = read_file(file.string());
@@ -141,6 +151,8 @@ const Template* load_template(const fs::path& file) {
 }  // namespace
 
 bool natural_less(std::string_view a, std::string_view b) {
+  // Names equal as numbers ("07" and "7") still need an order: plain text order decides.
+  int tie = 0;
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     const bool da = a[i] >= '0' && a[i] <= '9', db = b[j] >= '0' && b[j] <= '9';
@@ -153,6 +165,7 @@ bool natural_less(std::string_view a, std::string_view b) {
       while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
       if (na.size() != nb.size()) return na.size() < nb.size();
       if (na != nb) return na < nb;
+      if (tie == 0 && ie - i != je - j) tie = ie - i > je - j ? 1 : -1;  // "07" before "7"
       i = ie;
       j = je;
     } else {
@@ -161,7 +174,8 @@ bool natural_less(std::string_view a, std::string_view b) {
       ++j;
     }
   }
-  return a.size() - i < b.size() - j;
+  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+  return tie > 0;
 }
 
 void Resources::set_root(std::string dir) {
@@ -173,19 +187,19 @@ const std::string& Resources::root() { return g_root; }
 std::vector<const Sprite*> Resources::sprites(std::string_view folder) {
   std::vector<const Sprite*> out;
   for (auto& f : folder_files(folder, {".png"}))
-    if (auto* s = load_sprite(f)) out.push_back(s);
+    if (auto* s = load_sprite(f, key_in(folder, f))) out.push_back(s);
   return out;
 }
 
 std::vector<const AudioClip*> Resources::clips(std::string_view folder) {
   std::vector<const AudioClip*> out;
-  for (auto& f : folder_files(folder, {".wav", ".ogg"})) out.push_back(load_clip(f));
+  for (auto& f : folder_files(folder, {".wav", ".ogg"})) out.push_back(load_clip(f, key_in(folder, f)));
   return out;
 }
 
 std::vector<const Template*> Resources::templates(std::string_view folder) {
   std::vector<const Template*> out;
-  for (auto& f : folder_files(folder, {".json"})) out.push_back(load_template(f));
+  for (auto& f : folder_files(folder, {".json"})) out.push_back(load_template(f, key_in(folder, f)));
   return out;
 }
 
@@ -194,7 +208,7 @@ const Sprite* Resources::sprite(std::string_view path) {
   if (it != g_sprites.end()) return it->second.get();
   const fs::path f = fs::path(g_root) / (std::string(path) + ".png");
   std::error_code ec;
-  return fs::is_regular_file(f, ec) ? load_sprite(f) : nullptr;
+  return fs::is_regular_file(f, ec) ? load_sprite(f, std::string(path)) : nullptr;
 }
 
 const AudioClip* Resources::clip(std::string_view path) {
@@ -203,7 +217,7 @@ const AudioClip* Resources::clip(std::string_view path) {
   for (const char* ext : {".wav", ".ogg"}) {
     const fs::path f = fs::path(g_root) / (std::string(path) + ext);
     std::error_code ec;
-    if (fs::is_regular_file(f, ec)) return load_clip(f);
+    if (fs::is_regular_file(f, ec)) return load_clip(f, std::string(path));
   }
   return nullptr;
 }
@@ -213,7 +227,7 @@ const Template* Resources::template_at(std::string_view path) {
   if (it != g_templates.end()) return it->second.get();
   const fs::path f = fs::path(g_root) / (std::string(path) + ".json");
   std::error_code ec;
-  return fs::is_regular_file(f, ec) ? load_template(f) : nullptr;
+  return fs::is_regular_file(f, ec) ? load_template(f, std::string(path)) : nullptr;
 }
 
 std::optional<std::string> Resources::file(std::string_view path) {

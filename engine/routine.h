@@ -49,18 +49,28 @@ class Routine {
     return !h_.done();
   }
 
-  // Awaiting a routine inside another runs it to its end, one step per frame.
+  // Awaiting a routine inside another runs it to its end, one step per frame; a failure inside
+  // it comes out of the co_await.
   auto operator co_await() && {
     struct Awaiter {
       std::shared_ptr<Routine> child;
+      std::shared_ptr<std::exception_ptr> failure;
       bool await_ready() { return !child->step(); }
       void await_suspend(Handle h) {
-        auto c = child;
-        h.promise().ready = [c] { return !c->step(); };
+        h.promise().ready = [c = child, f = failure] {
+          try {
+            return !c->step();
+          } catch (...) {
+            *f = std::current_exception();
+            return true;
+          }
+        };
       }
-      void await_resume() {}
+      void await_resume() {
+        if (*failure) std::rethrow_exception(*failure);
+      }
     };
-    return Awaiter{std::make_shared<Routine>(std::move(*this))};
+    return Awaiter{std::make_shared<Routine>(std::move(*this)), std::make_shared<std::exception_ptr>()};
   }
 
  private:

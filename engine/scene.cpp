@@ -10,20 +10,46 @@ namespace eng {
 namespace {
 Scene* g_current = nullptr;
 
+// Flags the object and everything below that is not gone yet, and lists their components.
 void mark_destroyed(GameObject& o, std::vector<Component*>& comps) {
+  if (o.destroyed()) return;  // already on its way out (its own on_destroy is running)
   for (auto& c : o.components()) comps.push_back(c.get());
   for (auto& ch : o.children()) mark_destroyed(*ch, comps);
+}
+
+// Runs one callback of a component; a failure is logged with the object and the frame goes on.
+template <class Fn>
+void guarded(Component& c, const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::error(std::string(what) + " of " + c.game_object().path() + ": " + e.what());
+  } catch (...) {
+    Log::error(std::string(what) + " of " + c.game_object().path() + ": unknown failure");
+  }
+}
+
+GameObject* find_tagged(GameObject& o, std::string_view tag) {
+  for (auto& ch : o.children()) {
+    if (!ch->active_self() || ch->destroyed()) continue;
+    if (ch->tag() == tag) return ch.get();
+    if (GameObject* found = find_tagged(*ch, tag)) return found;
+  }
+  return nullptr;
 }
 }  // namespace
 
 Scene::Scene() : root_(std::make_unique<GameObject>("<scene>", *this)), previous_(g_current) { g_current = this; }
 
 Scene::~Scene() {
-  if (g_current == this) g_current = previous_;
+  // Every object is destroyed as if by destroy(), so components hear on_destroy.
+  std::vector<GameObject*> top;
+  for (auto& ch : root_->children()) top.push_back(ch.get());
+  for (GameObject* o : top) destroy(*o);
   frame_list_.clear();
-  retired_.clear();
-  graveyard_.clear();
+  reclaim();
   root_.reset();
+  if (g_current == this) g_current = previous_;
 }
 
 Scene* Scene::current() { return g_current; }
@@ -31,7 +57,9 @@ Scene* Scene::current() { return g_current; }
 GameObject& Scene::create(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(std::move(name), *this);
   GameObject& ref = *obj;
-  (parent ? parent : root_.get())->adopt(std::move(obj), -1);
+  GameObject* p = parent ? parent : root_.get();
+  ref.destroyed_ = p->destroyed_;  // made under a destroyed object: gone with it
+  p->adopt(std::move(obj), -1);
   return ref;
 }
 
@@ -39,34 +67,17 @@ void Scene::destroy(GameObject& obj) {
   if (obj.destroyed_ || &obj == root_.get() || !obj.parent_) return;
   std::vector<Component*> comps;
   mark_destroyed(obj, comps);
+  // Flag first: from here on no query finds any of it, on_destroy included.
+  obj.for_each_descendant([](GameObject& o) { o.destroyed_ = true; }, true);
   for (Component* c : comps) {
     c->stop_routines();
-    try {
-      c->on_destroy();
-    } catch (const std::exception& e) {
-      Log::error("on_destroy of " + obj.path() + ": " + e.what());
-    }
+    guarded(*c, "on_destroy", [c] { c->on_destroy(); });
   }
-  obj.for_each_descendant([](GameObject& o) { o.destroyed_ = true; }, true);
-  // Destroying from inside on_destroy of an ancestor may already have detached it.
-  if (obj.parent_) graveyard_.push_back(obj.detach_from_parent());
+  // An on_destroy below may have destroyed an ancestor already, carrying this object along.
+  if (obj.parent_ && !obj.parent_->destroyed_) graveyard_.push_back(obj.detach_from_parent());
 }
 
-GameObject* Scene::find_with_tag(std::string_view tag) {
-  GameObject* found = nullptr;
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.active_self()) return false;
-    if (o.tag() == tag && &o != root_.get()) {
-      found = &o;
-      return true;
-    }
-    for (auto& ch : o.children())
-      if (walk(*ch)) return true;
-    return false;
-  };
-  walk(*root_);
-  return found;
-}
+GameObject* Scene::find_with_tag(std::string_view tag) { return find_tagged(*root_, tag); }
 
 std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) {
   std::vector<GameObject*> out;
@@ -77,42 +88,48 @@ std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) {
 
 std::vector<GameObject*> Scene::all_objects() { return root_->descendants(false, true); }
 
+void Scene::collect(GameObject& o) {
+  if (!o.active_) return;
+  for (auto& c : o.components_) frame_list_.push_back(c.get());
+  for (auto& ch : o.children_) collect(*ch);
+}
+
+bool Scene::runs(const Component& c) {
+  return !c.removed_ && c.owner_ && c.owner_->active_in_hierarchy();
+}
+
 void Scene::update() {
   frame_list_.clear();
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    if (!o.active_) return;
-    for (auto& c : o.components_) frame_list_.push_back(c.get());
-    for (auto& ch : o.children_) collect(*ch);
-  };
   collect(*root_);
-  for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-    Component* c = frame_list_[i];
-    if (!c->enabled_ || !c->owner_ || c->owner_->destroyed_ || !c->owner_->active_in_hierarchy()) continue;
-    try {
-      if (!c->started_) {
-        c->started_ = true;
-        c->start();
-        if (!c->enabled_ || c->owner_->destroyed_ || !c->owner_->active_in_hierarchy()) continue;
-      }
-      c->update();
-      c->resume_routines();
-    } catch (const std::exception& e) {
-      // The game never stops on a failure: log it with the object and go on.
-      Log::error("update of " + c->owner_->path() + ": " + e.what());
+  // Every new component starts before any update of the frame, so an update may rely on the
+  // start of any component that runs this frame.
+  for (Component* c : frame_list_)
+    if (!c->started_ && c->enabled_ && runs(*c)) {
+      c->started_ = true;
+      guarded(*c, "start", [c] { c->start(); });
     }
+  for (Component* c : frame_list_) {
+    if (!runs(*c)) continue;
+    if (c->enabled_ && c->started_) guarded(*c, "update", [c] { c->update(); });
+    if (runs(*c)) c->resume_routines();
   }
   frame_list_.clear();
   reclaim();
 }
 
 void Scene::reclaim() {
+  // Moved out first: a destructor that retires or destroys something finds empty lists.
+  auto retired = std::move(retired_);
+  auto graveyard = std::move(graveyard_);
   retired_.clear();
   graveyard_.clear();
+  retired.clear();
+  graveyard.clear();
 }
 
 void Scene::broadcast_application_pause(bool paused) {
   for (GameObject* o : root_->descendants(false, true))
-    for (auto& c : o->components()) c->on_application_pause(paused);
+    for (auto& c : o->components()) guarded(*c, "on_application_pause", [&] { c->on_application_pause(paused); });
 }
 
 }  // namespace eng

@@ -23,8 +23,10 @@ class Scene {
   GameObject& root() { return *root_; }
   // A new empty object, last child of parent (or a top object).
   GameObject& create(std::string name, GameObject* parent = nullptr);
-  // Destroys the object and everything below it: it leaves the tree at once, so no query finds
-  // it any more; its memory is reclaimed at the end of the frame, so no update loop dangles.
+  // Destroys the object and everything below it: it is flagged at once, so no query finds it any
+  // more (not even from on_destroy, which each of its components hears once), and it leaves the
+  // tree; its memory is reclaimed at the end of the frame, so no update loop dangles. Destroying
+  // the scene destroys every object the same way.
   void destroy(GameObject& obj);
 
   // First object in hierarchy order with this tag that is active in the hierarchy (or null).
@@ -33,9 +35,12 @@ class Scene {
   // Every object in hierarchy (draw) order, inactive ones included.
   std::vector<GameObject*> all_objects();
 
-  // One frame: start new components, update every enabled component of every active object in
-  // hierarchy order, resume its routines; then reclaim destroyed objects.
+  // One frame: first start() every new enabled component of the active objects, then, in
+  // hierarchy order, update() each enabled one and resume its routines; a failure in any of them
+  // is logged with the object's path and the frame goes on. Then reclaim destroyed objects.
+  // Components added during the frame start in the next one.
   void update();
+  // Frees destroyed objects and removed components (the end of every update does it).
   void reclaim();
   // Tells every component that the app goes to (true) or comes back from (false) the background.
   void broadcast_application_pause(bool paused);
@@ -45,6 +50,9 @@ class Scene {
   void retire(std::unique_ptr<Component> c) { retired_.push_back(std::move(c)); }
 
  private:
+  void collect(GameObject& o);
+  static bool runs(const Component& c);  // attached to an object active in the hierarchy
+
   Physics2D physics_;
   std::unique_ptr<GameObject> root_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

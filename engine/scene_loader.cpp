@@ -19,7 +19,16 @@ const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "pos", "sca
                                    "alpha", "components", "children", "template"};
 
 // Templates may include templates; a cycle would never end.
+constexpr int kMaxTemplateDepth = 16;
 int g_depth = 0;
+
+class DepthScope {
+ public:
+  DepthScope() { ++g_depth; }
+  ~DepthScope() { --g_depth; }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+};
 
 GameObject& build_object(Scene& scene, const json& j, const std::string& ptr, GameObject* parent);
 
@@ -32,7 +41,14 @@ void apply(GameObject& obj, const json& j, const std::string& ptr, Scene& scene)
   }
   if (f.has("name")) obj.set_name(f.get_string("name", ""));
   if (f.has("tag")) obj.set_tag(f.get_string("tag", ""));
-  if (f.has("layer")) obj.set_layer(Layers::id(f.get_string("layer", "Default")));
+  if (f.has("layer")) {
+    try {
+      obj.set_layer(Layers::id(f.get_string("layer", "Default")));
+    } catch (const std::runtime_error& e) {
+      if (dynamic_cast<const DataError*>(&e)) throw;
+      f.fail("layer", e.what());
+    }
+  }
   if (f.has("pos")) obj.transform().set_local_position(f.get_vec2("pos", {}));
   if (f.has("scale")) obj.transform().set_local_scale(f.get_vec2("scale", {1, 1}));
   if (f.has("size")) obj.transform().set_size(f.get_vec2("size", {100, 100}));
@@ -69,18 +85,12 @@ GameObject& build_object(Scene& scene, const json& j, const std::string& ptr, Ga
     const std::string path = f.get_string("template", "");
     const Template* t = Resources::template_at(path);
     if (!t) f.fail("template", "no template '" + path + "' under " + Resources::root());
-    if (++g_depth > 16) {
-      g_depth = 0;
-      f.fail("template", "templates include each other without end");
-    }
     GameObject* made = nullptr;
-    try {
+    {
+      DepthScope depth;
+      if (g_depth > kMaxTemplateDepth) f.fail("template", "templates include each other without end");
       made = &SceneLoader::instantiate(scene, *t, parent);
-    } catch (...) {
-      --g_depth;
-      throw;
     }
-    --g_depth;
     apply(*made, j, ptr, scene);
     return *made;
   }
@@ -90,11 +100,19 @@ GameObject& build_object(Scene& scene, const json& j, const std::string& ptr, Ga
   return obj;
 }
 
+// A fault whose text already names its file and place; pointer() stays the place in that file.
+class PlacedError : public DataError {
+ public:
+  using DataError::DataError;
+};
+
+// Called from a handler of e: names the file in the text, unless it is named already (a fault
+// inside an included template, or a syntax fault that carries file:line:column).
 [[noreturn]] void rethrow_in(const std::string& file, const DataError& e) {
+  if (dynamic_cast<const PlacedError*>(&e)) throw;
   const std::string what = e.what();
-  // Faults inside an included template already name their own file.
-  if (what.rfind(Resources::root(), 0) == 0 && e.pointer().empty()) throw e;
-  throw DataError("", file + ": " + (e.pointer().empty() ? "" : e.pointer() + ": ") + what);
+  if (e.pointer().empty() && what.rfind(Resources::root() + "/", 0) == 0) throw PlacedError("", what);
+  throw PlacedError(e.pointer(), file + ": " + (e.pointer().empty() ? "" : e.pointer() + ": ") + what);
 }
 
 }  // namespace
@@ -130,7 +148,11 @@ GameObject& SceneLoader::build(Scene& scene, const std::string& json_text, GameO
   } catch (const json::parse_error& e) {
     throw DataError("", std::string("object description: ") + e.what());
   }
-  return build_object(scene, j, "", parent);
+  try {
+    return build_object(scene, j, "", parent);
+  } catch (const DataError& e) {
+    rethrow_in("object description", e);
+  }
 }
 
 void register_engine_components() {

@@ -15,9 +15,10 @@ namespace eng {
 namespace {
 std::string g_root = ".";
 
+// A plain name inside the folder: no separator of any platform, not "." or "..".
 bool valid_name(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != ".." &&
-         name.find('\0') == std::string_view::npos;
+  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         name != "." && name != "..";
 }
 
 bool write_all(int fd, std::string_view data) {
@@ -67,10 +68,19 @@ bool Storage::write(std::string_view name, std::string_view content) {
     Log::error("storage: cannot write " + tmp_path + ": " + std::strerror(errno));
     return false;
   }
-  const bool ok = write_all(fd, content) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!ok || ::rename(tmp_path.c_str(), final_path.c_str()) != 0) {
-    Log::error("storage: cannot replace " + final_path + ": " + std::strerror(errno));
+  bool ok = write_all(fd, content) && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp_path.c_str(), final_path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    // The old content stays as it was; no half-written file is left behind.
+    Log::error("storage: cannot replace " + final_path + ": " + std::strerror(err));
     ::unlink(tmp_path.c_str());
     return false;
   }

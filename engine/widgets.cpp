@@ -1,5 +1,7 @@
 #include "engine/widgets.h"
 
+#include <algorithm>
+
 #include "engine/data_fields.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -149,7 +151,7 @@ void AudioSource::start() {
 void AudioSource::configure(const DataFields& f) {
   clip = f.get_clip("clip");
   loop = f.get_bool("loop", loop);
-  volume_ = f.get_float("volume", volume_);
+  volume_ = std::clamp(f.get_float("volume", volume_), 0.0f, 1.0f);
   play_on_start = f.get_bool("play_on_start", play_on_start);
 }
 

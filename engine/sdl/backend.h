@@ -16,6 +16,7 @@ struct BackendOptions {
   std::string font_file;    // empty: find a CJK font on the system
   int font_index = -1;      // face inside a .ttc collection; -1: the font's default
   bool audio = true;        // false: never open an audio device
+  bool vsync = true;        // window: wait for the display's refresh when presenting
 };
 
 class Backend {
@@ -29,6 +30,11 @@ class Backend {
   // Draws the scene and writes the frame as a PNG of 1080 × 1920 (headless) or the window's size.
   virtual bool screenshot(Scene& scene, const std::string& file) = 0;
   virtual bool headless() const = 0;
+  // True while the app is in the background (the window minimised or without focus): the frame
+  // loop then runs no frames, and tells the scene when this changes. Headless: never.
+  virtual bool in_background() const { return false; }
+  // The SDL renderer that draws ("opengl", "software" …), for logs and measurements.
+  virtual std::string renderer_name() const { return {}; }
 };
 
 // Both throw std::runtime_error with one clear line when they cannot start (no font found: the

@@ -1,0 +1,182 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/object_path.h"
+#include "app/snapshot.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/sdl/backend.h"
+#include "engine/widgets.h"
+
+namespace app {
+namespace {
+
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+// A line that cannot be carried out; what() is the answer's "error".
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr std::uint64_t kMaxStep = 10'000'000;  // about 46 hours of game time in one command
+
+struct Command {
+  const char* name;
+  const char* extra;  // the one further key it takes, or null
+};
+const Command kCommands[] = {{"step", nullptr},  {"tap", nullptr},   {"tap_at", nullptr},
+                             {"find", nullptr},  {"state", nullptr}, {"clock", nullptr},
+                             {"pause", nullptr}, {"key", "down"},    {"screenshot", nullptr}};
+
+std::string text(const ojson& j) {
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+const std::string& string_arg(const json& cmd, const char* key) {
+  const json& v = cmd[key];
+  if (!v.is_string()) throw Refusal(std::string("\"") + key + "\" needs a text");
+  return v.get_ref<const std::string&>();
+}
+
+bool bool_arg(const json& cmd, const char* key) {
+  if (!cmd.contains(key)) throw Refusal(std::string("needs \"") + key + "\": true or false");
+  const json& v = cmd[key];
+  if (!v.is_boolean()) throw Refusal(std::string("\"") + key + "\" needs true or false");
+  return v.get<bool>();
+}
+
+const Command& command_of(const json& cmd) {
+  const Command* found = nullptr;
+  for (const Command& c : kCommands) {
+    if (!cmd.contains(c.name)) continue;
+    if (found) throw Refusal(std::string("one command per line, got \"") + found->name + "\" and \"" + c.name + "\"");
+    found = &c;
+  }
+  if (!found) {
+    if (cmd.empty()) throw Refusal("empty command");
+    throw Refusal("unknown command \"" + cmd.begin().key() + "\"");
+  }
+  for (auto& [k, v] : cmd.items())
+    if (k != found->name && !(found->extra && k == found->extra))
+      throw Refusal("unexpected key \"" + k + "\" for \"" + found->name + "\"");
+  return *found;
+}
+
+eng::GameObject& object_at(eng::Scene& scene, const std::string& path) {
+  PathLookup found = find_by_path(scene, path);
+  if (!found.object) throw Refusal(found.error);
+  return *found.object;
+}
+
+ojson describe(eng::GameObject& o) {
+  ojson a;
+  a["ok"] = true;
+  a["path"] = o.path();
+  a["active"] = o.active_in_hierarchy();
+  if (auto* t = o.get_component<eng::Text>()) a["text"] = t->text;
+  const eng::Vec2 p = o.transform().position();
+  a["pos"] = {p.x, p.y};
+  if (auto* img = o.get_component<eng::Image>()) {
+    a["color"] = {img->color.r, img->color.g, img->color.b, img->color.a};
+    a["fill"] = img->fill_amount;
+  }
+  return a;
+}
+
+}  // namespace
+
+Driver::Driver(eng::Scene& scene, eng::Backend& backend, std::function<void()> run_frame)
+    : scene_(scene), backend_(backend), run_frame_(std::move(run_frame)) {}
+
+std::optional<std::string> Driver::handle(std::string_view line) {
+  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+  ojson answer;
+  answer["ok"] = true;
+  try {
+    json cmd;
+    try {
+      cmd = json::parse(line);
+    } catch (const json::parse_error&) {
+      throw Refusal("not a JSON line");
+    }
+    if (!cmd.is_object()) throw Refusal("expected a JSON object such as {\"step\": 1}");
+    const std::string name = command_of(cmd).name;
+
+    if (name == "step") {
+      const json& v = cmd["step"];
+      // JSON numbers from 0 up without a fraction are "unsigned"; negatives and fractions are not.
+      if (!v.is_number_unsigned()) throw Refusal("\"step\" needs a whole number from 0 up");
+      if (v.get<std::uint64_t>() > kMaxStep)
+        throw Refusal("\"step\" takes at most " + std::to_string(kMaxStep) + " frames at once");
+      const std::uint64_t n = v.get<std::uint64_t>();
+      for (std::uint64_t i = 0; i < n && !paused_ && !eng::Application::quit_requested(); ++i) run_frame_();
+      answer["frame"] = eng::Time::frame();
+    } else if (name == "tap") {
+      eng::GameObject& o = object_at(scene_, string_arg(cmd, "tap"));
+      auto* button = o.get_component<eng::Button>();
+      auto* toggle = o.get_component<eng::Toggle>();
+      if (!o.active_in_hierarchy()) throw Refusal("not active");
+      if (!button && !toggle) throw Refusal("not a button");
+      const bool interactable =
+          button ? button->interactable && button->enabled() : toggle->interactable && toggle->enabled();
+      if (!interactable) throw Refusal("not interactable");
+      eng::Input::click(o);
+    } else if (name == "tap_at") {
+      const json& v = cmd["tap_at"];
+      if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
+          !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>()))
+        throw Refusal("\"tap_at\" needs [x, y] in reference units");
+      const eng::Vec2 p{v[0].get<float>(), v[1].get<float>()};
+      eng::GameObject* hit = eng::Input::tap(scene_, p);
+      answer["hit"] = hit ? ojson(hit->path()) : ojson(nullptr);
+    } else if (name == "find") {
+      answer = describe(object_at(scene_, string_arg(cmd, "find")));
+    } else if (name == "state") {
+      if (cmd["state"] != true) throw Refusal("\"state\" needs true");
+      return snapshot_text();
+    } else if (name == "clock") {
+      const auto t = eng::LocalTime::parse(string_arg(cmd, "clock"));
+      if (!t) throw Refusal("\"clock\" needs a local time YYYY-MM-DDTHH:MM:SS");
+      eng::Clock::set(*t);
+    } else if (name == "pause") {
+      const bool p = bool_arg(cmd, "pause");
+      if (p != paused_) {
+        paused_ = p;
+        scene_.broadcast_application_pause(p);
+      }
+    } else if (name == "key") {
+      const std::string& key = string_arg(cmd, "key");
+      if (key.empty()) throw Refusal("\"key\" needs a key name such as \"1\"");
+      eng::Input::set_key(key, bool_arg(cmd, "down"));
+    } else if (name == "screenshot") {
+      const std::string& file = string_arg(cmd, "screenshot");
+      if (file.empty()) throw Refusal("\"screenshot\" needs a file name");
+      if (!backend_.screenshot(scene_, file)) throw Refusal("could not write the screenshot '" + file + "'");
+      answer["file"] = file;
+    }
+  } catch (const std::exception& e) {
+    // Refusals, and failures of the game's own handlers: the answer says so, the driver goes on.
+    ojson refused;
+    refused["ok"] = false;
+    refused["error"] = e.what();
+    return text(refused);
+  }
+  return text(answer);
+}
+
+void Driver::run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (auto answer = handle(line)) out << *answer << '\n' << std::flush;
+    if (eng::Application::quit_requested()) return;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// The frame loop: one frame is a fixed 1/60 s step of game time, the clock and every component.
+#pragma once
+
+namespace eng {
+class Backend;
+class Scene;
+}  // namespace eng
+
+namespace app {
+
+// One frame: Time::tick, Clock::advance by the frame's time, Scene::update.
+void run_frame(eng::Scene& scene);
+
+// A window: fixed 60 Hz updates whatever the display rate, at most kMaxUpdatesPerDraw before each
+// drawing (a longer backlog is dropped, so the game never speeds up to catch up and stays
+// deterministic); no frames while the app is in the background. Ends when the window closes or
+// the game quits.
+inline constexpr int kMaxUpdatesPerDraw = 5;
+void run_window(eng::Scene& scene, eng::Backend& backend);
+
+// Headless without the driver: frames paced at real time (60 per second) until the game quits
+// or SIGINT/SIGTERM arrives. Nothing is drawn: no one sees it.
+void run_headless(eng::Scene& scene, eng::Backend& backend);
+
+}  // namespace app

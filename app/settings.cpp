@@ -1,0 +1,144 @@
+#include "app/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using json = nlohmann::json;
+
+// The built-in defaults; a settings file may name only these keys, each with the same kind of value.
+const char* const kDefaults = R"({
+  "server_url": "http://127.0.0.1:8765/quillaby",
+  "analytics_key": "",
+  "ads": {},
+  "data_dir": "",
+  "window": [540, 960],
+  "developer_keys": false,
+  "audio": true
+})";
+
+std::string pointer_token(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+[[noreturn]] void fault(const std::string& file, const std::string& pointer, const std::string& what) {
+  throw SettingsError(file + ": " + (pointer.empty() ? std::string("(top level)") : pointer) + ": " + what);
+}
+
+const char* kind_of(const json& v) {
+  switch (v.type()) {
+    case json::value_t::string:
+      return "a text";
+    case json::value_t::boolean:
+      return "true or false";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "a list";
+  }
+}
+
+void check(const json& file_json, const json& defaults, const std::string& file) {
+  if (!file_json.is_object()) fault(file, "", "expected an object of settings");
+  for (auto& [key, v] : file_json.items()) {
+    const std::string ptr = "/" + pointer_token(key);
+    if (!defaults.contains(key)) {
+      std::string known;
+      for (auto& [k, unused] : defaults.items()) known += (known.empty() ? "" : ", ") + k;
+      fault(file, ptr, "unknown setting '" + key + "' (known: " + known + ")");
+    }
+    if (key == "window") {
+      if (!v.is_array() || v.size() != 2) fault(file, ptr, "expected [width, height]");
+      for (std::size_t i = 0; i < 2; ++i)
+        if (!v[i].is_number_integer() || v[i].get<long long>() < 1 || v[i].get<long long>() > 16384)
+          fault(file, ptr + "/" + std::to_string(i), "expected a whole number from 1 to 16384");
+      continue;
+    }
+    if (v.type() != defaults[key].type()) fault(file, ptr, std::string("expected ") + kind_of(defaults[key]));
+  }
+}
+
+// Objects merge key by key (so the ads object can carry defaults of its own); anything else is replaced.
+void merge(json& into, const json& from) {
+  for (auto& [key, v] : from.items()) {
+    if (v.is_object() && into.contains(key) && into[key].is_object())
+      merge(into[key], v);
+    else
+      into[key] = v;
+  }
+}
+
+Settings from_json(const json& j) {
+  Settings s;
+  s.server_url = j["server_url"].get<std::string>();
+  s.analytics_key = j["analytics_key"].get<std::string>();
+  s.ads_json = j["ads"].dump();
+  s.data_dir = j["data_dir"].get<std::string>();
+  s.window_width = j["window"][0].get<int>();
+  s.window_height = j["window"][1].get<int>();
+  s.developer_keys = j["developer_keys"].get<bool>();
+  s.audio = j["audio"].get<bool>();
+  return s;
+}
+
+// "3:14" of a byte offset into the text.
+std::string line_column(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, col = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(col);
+}
+
+// The reason part of nlohmann's parse message, without its "[json.exception…] … column N: " prefix.
+std::string parse_reason(const std::string& what) {
+  const auto col = what.find("column ");
+  const auto colon = what.find(": ", col == std::string::npos ? 0 : col);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+Settings default_settings() {
+  return from_json(json::parse(kDefaults));
+}
+
+Settings settings_from_text(const std::string& text, const std::string& file) {
+  json file_json;
+  try {
+    file_json = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw SettingsError(file + ":" + line_column(text, e.byte) + ": " + parse_reason(e.what()));
+  }
+  json merged = json::parse(kDefaults);
+  check(file_json, merged, file);
+  merge(merged, file_json);
+  return from_json(merged);
+}
+
+Settings load_settings_file(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SettingsError(file + ": cannot read the settings file");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return settings_from_text(ss.str(), file);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "app/startup.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "core/game_components.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+#include "engine/storage.h"
+
+namespace app {
+
+Settings resolve_settings(const AppOptions& o) {
+  Settings s = o.settings_file ? load_settings_file(*o.settings_file) : default_settings();
+  if (o.data_dir) s.data_dir = *o.data_dir;
+  if (o.window_width) {
+    s.window_width = *o.window_width;
+    s.window_height = *o.window_height;
+  }
+  return s;
+}
+
+std::string platform_data_dir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/quillaby/quillaby";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/quillaby/quillaby";
+  eng::Log::warn("neither XDG_DATA_HOME nor HOME is set: keeping the data in ./quillaby-data");
+  return "quillaby-data";
+}
+
+void prepare_engine(const AppOptions& o, const Settings& s) {
+  eng::register_engine_components();
+  game::register_game_components();
+  if (o.resources_dir) eng::Resources::set_root(*o.resources_dir);
+  eng::Storage::set_root(s.data_dir.empty() ? platform_data_dir() : s.data_dir);
+  // Without --seed every run plays differently, as a player expects.
+  eng::Random::seed(o.seed ? *o.seed
+                           : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+  if (o.clock)
+    eng::Clock::set(*o.clock);
+  else
+    eng::Clock::use_system();
+  eng::Time::reset();  // fixed 1/60 s frames from frame 0
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// SceneRenderer: draws a scene with an SDL renderer — the same code for the window and for the
+// headless software surface. Objects are drawn in hierarchy order (parents before children,
+// later siblings on top), inactive ones skipped, with group opacity multiplied down the tree;
+// each object's images, texts and particles in the order of its components.
+#pragma once
+#include "engine/sdl/font_finder.h"
+#include "engine/sdl/letterbox.h"
+#include "engine/sdl/shape_painter.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_store.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class ParticleSystem;
+class Scene;
+class Text;
+}  // namespace eng
+
+namespace eng::sdl {
+
+class SceneRenderer {
+ public:
+  // Throws std::runtime_error when the font cannot be opened.
+  SceneRenderer(SDL_Renderer* renderer, const FontChoice& font);
+
+  // One frame into the renderer's target, laid out by box; the caller presents it.
+  void draw(Scene& scene, const Letterbox& box);
+  std::size_t cached_texts() const { return texts_.size(); }
+
+ private:
+  void draw_object(GameObject& obj, float alpha);
+  void draw_image(const Image& image, const Transform& t, float alpha);
+  void draw_text(const Text& text, const Transform& t, float alpha);
+  void draw_particles(const ParticleSystem& ps, float alpha);
+  PixelRect to_screen(const Rect& r) const;
+
+  SDL_Renderer* renderer_;
+  TextureStore textures_;
+  TextCache texts_;
+  ShapePainter shapes_;
+  Letterbox box_;
+  Vec2 offset_;  // the camera's viewport offset in pixels
+};
+
+}  // namespace eng::sdl

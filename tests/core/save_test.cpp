@@ -1,0 +1,243 @@
+// The save file: its layout, round trip, lenient reading, damage recovery and the load rules.
+#include <nlohmann/json.hpp>
+
+#include "core/jd_json.h"
+#include "core_fixture.h"
+
+namespace game::test {
+namespace {
+
+using SaveTest = CoreTest;
+using json = nlohmann::ordered_json;
+
+std::string file(const char* name) { return eng::Storage::read(name).value_or("<missing>"); }
+
+// The coins of the record a file holds; -1 when it holds none.
+std::int64_t coins_in(const char* name) {
+  const auto jd = from_save_text(file(name));
+  return jd ? jd->jb : -1;
+}
+
+TEST_F(SaveTest, FileHoldsTheThirtyOneKeysInRecordOrder) {
+  const json o = json::parse(to_save_text(JD()));
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : o.items()) keys.push_back(k);
+  const std::vector<std::string> expected = {
+      "jlsj", "qdsj",   "id",   "qdts", "hyd",    "fhcs", "zs",     "swcs",   "jscs",   "jb",     "zgfs",
+      "fkpfbh", "ztpfbh", "dqgk", "hp", "tl",   "hc",     "hfdjs", "kyqd", "sykg",   "xaz",    "wjms",
+      "qdxy", "fkpflb", "ztpflb", "splb", "qdlb", "rwlb", "lblb", "czlb", "ydlb"};
+  EXPECT_EQ(keys, expected);
+  const auto entry_keys = [](const json& e) {
+    std::vector<std::string> k;
+    for (const auto& [key, v] : e.items()) k.push_back(key);
+    return k;
+  };
+  using K = std::vector<std::string>;
+  EXPECT_EQ(entry_keys(o["fkpflb"][0]), (K{"lx", "bh", "zt", "jg"}));
+  EXPECT_EQ(entry_keys(o["splb"][0]), (K{"mc", "wtmc", "bh", "sl", "cs", "xhjb"}));
+  EXPECT_EQ(entry_keys(o["qdlb"][0]), (K{"bh", "jl", "qd"}));
+  EXPECT_EQ(entry_keys(o["qdlb"][0]["jl"][0]), (K{"mc", "wtmc", "bh", "sl", "cs", "xhjb"}));
+  EXPECT_EQ(entry_keys(o["rwlb"][0]), (K{"mc", "czbh", "cs", "tj", "hyd", "zt"}));
+  EXPECT_EQ(entry_keys(o["lblb"][0]), (K{"jl", "tj", "zt"}));
+  EXPECT_EQ(entry_keys(o["czlb"][0]), (K{"mc", "mc1", "bh", "cs", "fjtj"}));
+  EXPECT_EQ(entry_keys(o["ydlb"][0]), (K{"bh", "wc"}));
+  EXPECT_EQ(o["splb"][0]["mc"], "生命");
+  EXPECT_TRUE(o["hfdjs"].is_number());
+  EXPECT_TRUE(o["kyqd"].is_boolean());
+}
+
+TEST_F(SaveTest, TextIsIndentedAndRoundTripsExactly) {
+  JD jd;
+  jd.jlsj = "2024-03-10 12:00:00";
+  jd.qdsj = "2024-03-09 08:30:05";
+  jd.id = 654321;
+  jd.jb = 5'000'000'000;  // beyond 32 bits
+  jd.zgfs = 98765;
+  jd.hfdjs = 17.3f;
+  jd.qdts = 3;
+  jd.wjms = true;
+  jd.fkpflb[4].zt = 1;
+  jd.qdlb[1].jl[0].sl = 4;
+  jd.ydlb[20].wc = true;
+  const std::string text = to_save_text(jd);
+  EXPECT_NE(text.find("\n    \"jlsj\": \"2024-03-10 12:00:00\""), std::string::npos);
+  EXPECT_NE(text.find("\"hfdjs\": 17.3,"), std::string::npos);
+  const auto back = from_save_text(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->hfdjs, 17.3f);
+  EXPECT_EQ(back->jb, 5'000'000'000);
+  EXPECT_EQ(to_save_text(*back), text);
+}
+
+TEST_F(SaveTest, MissingFieldsReadAsDefaultsAndUnknownOnesAreIgnored) {
+  const auto jd = from_save_text(R"({"hp": 7, "future": {"x": 1}, "qdlb": [{"bh": 2, "extra": 5}],
+                                      "fkpflb": [{"bh": 0, "zt": 1}, {"bh": 1}]})");
+  ASSERT_TRUE(jd);
+  EXPECT_EQ(jd->hp, 7);
+  EXPECT_EQ(jd->tl, 2);
+  EXPECT_EQ(jd->hfdjs, 180.0f);
+  EXPECT_EQ(jd->ztpflb.size(), 21u);  // absent list: the new record's list
+  EXPECT_EQ(jd->rwlb.size(), 5u);
+  ASSERT_EQ(jd->qdlb.size(), 1u);  // present list: exactly the file's entries
+  EXPECT_EQ(jd->qdlb[0].bh, 2);
+  EXPECT_TRUE(jd->qdlb[0].jl.empty());
+  ASSERT_EQ(jd->fkpflb.size(), 2u);
+  EXPECT_EQ(jd->fkpflb[1].zt, 0);
+  EXPECT_EQ(jd->fkpflb[1].jg, 8192);
+  EXPECT_EQ(to_save_text(*jd).find("future"), std::string::npos);
+}
+
+TEST_F(SaveTest, WrongTypedFieldsKeepTheirDefaults) {
+  const auto jd = from_save_text(
+      R"({"hp": "many", "jb": 12.9, "kyqd": 0, "zs": 1e30, "hfdjs": 1e9, "tl": 5, "splb": 3, "rwlb": [7]})");
+  ASSERT_TRUE(jd);
+  EXPECT_EQ(jd->hp, 25);
+  EXPECT_EQ(jd->jb, 12);  // a number in integer form or not: whole part taken
+  EXPECT_TRUE(jd->kyqd);
+  EXPECT_EQ(jd->zs, 0);
+  EXPECT_EQ(jd->hfdjs, 180.0f);
+  EXPECT_EQ(jd->tl, 5);
+  EXPECT_EQ(jd->splb.size(), 7u);
+  ASSERT_EQ(jd->rwlb.size(), 1u);
+  EXPECT_TRUE(logged("'hp'"));
+  EXPECT_TRUE(logged("'splb'"));
+}
+
+TEST_F(SaveTest, NotARecordIsNothing) {
+  for (const char* text : {"", "{", "[1, 2]", "\"jd\"", "{\"hp\": 3,}", "\xff\xfe"})
+    EXPECT_FALSE(from_save_text(text)) << text;
+}
+
+TEST_F(SaveTest, FirstRunCreatesAndSavesANewRecord) {
+  yxsj::jzjd();
+  ASSERT_TRUE(yxsj::jd);
+  EXPECT_EQ(yxsj::jd->jlsj, "2024-03-10 12:00:00");
+  EXPECT_EQ(file(yxsj::kSaveFile), to_save_text(*yxsj::jd));
+  EXPECT_FALSE(eng::Storage::exists(yxsj::kBackupFile));  // nothing older to keep
+  EXPECT_EQ(yxsj::lxsj, 0);
+}
+
+TEST_F(SaveTest, EachSaveKeepsThePreviousOneAsBackup) {
+  yxsj::jzjd();
+  const std::string first = file(yxsj::kSaveFile);
+  yxsj::jd->jb = 77;
+  yxsj::bcjd();
+  EXPECT_EQ(file(yxsj::kBackupFile), first);
+  const std::string second = file(yxsj::kSaveFile);
+  EXPECT_EQ(coins_in(yxsj::kSaveFile), 77);
+  yxsj::jd->jb = 78;
+  yxsj::bcjd();
+  EXPECT_EQ(file(yxsj::kBackupFile), second);
+}
+
+TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
+  yxsj::jzjd();
+  yxsj::jd->jb = 500;
+  yxsj::bcjd();
+  yxsj::jd->jb = 900;
+  yxsj::bcjd();  // backup now holds jb 500
+  const std::string damaged = "{\"jlsj\": \"2024-03-10 12:00:00\", \"jb\": 9";
+  ASSERT_TRUE(eng::Storage::write(yxsj::kSaveFile, damaged));
+
+  yxsj::reset();
+  yxsj::jzjd();
+  ASSERT_TRUE(yxsj::jd);
+  EXPECT_EQ(yxsj::jd->jb, 500);
+  EXPECT_EQ(file(yxsj::kCorruptFile), damaged);
+  EXPECT_TRUE(logged(yxsj::kCorruptFile));
+  EXPECT_TRUE(logged("restored"));
+  EXPECT_EQ(file(yxsj::kSaveFile), damaged);  // not replaced until the next save
+
+  yxsj::bcjd();
+  EXPECT_EQ(coins_in(yxsj::kSaveFile), 500);
+  EXPECT_EQ(coins_in(yxsj::kBackupFile), 500);  // the damaged text never becomes the backup
+  EXPECT_EQ(file(yxsj::kCorruptFile), damaged);
+}
+
+TEST_F(SaveTest, DamagedFileWithoutBackupStartsANewRecord) {
+  ASSERT_TRUE(eng::Storage::write(yxsj::kSaveFile, "not json"));
+  yxsj::jzjd();
+  ASSERT_TRUE(yxsj::jd);
+  EXPECT_EQ(yxsj::jd->jb, 0);
+  EXPECT_EQ(file(yxsj::kCorruptFile), "not json");
+  EXPECT_TRUE(from_save_text(file(yxsj::kSaveFile)));
+  EXPECT_TRUE(logged("new progress record"));
+}
+
+TEST_F(SaveTest, MissingFileWithABackupRestoresIt) {
+  yxsj::jzjd();
+  yxsj::jd->zs = 42;
+  yxsj::bcjd();
+  yxsj::bcjd();  // the backup holds zs 42 too
+  ASSERT_TRUE(eng::Storage::remove(yxsj::kSaveFile));
+  yxsj::reset();
+  yxsj::jzjd();
+  EXPECT_EQ(yxsj::jd->zs, 42);
+}
+
+// A record saved at one moment and loaded at another: absence and day start.
+struct LoadCase {
+  eng::LocalTime saved, loaded;
+  bool day_start;
+  int away;
+};
+
+TEST_F(SaveTest, DayStartRunsOnALaterCalendarDay) {
+  const LoadCase cases[] = {
+      {at(2024, 3, 10, 23, 59, 59), at(2024, 3, 11, 0, 0, 0), true, 1},
+      {at(2024, 1, 31), at(2024, 2, 1), true, 86400},
+      {at(2024, 3, 10, 8), at(2024, 3, 10, 20), false, 43200},
+      {at(2024, 3, 10, 8), at(2024, 3, 10, 8), false, 0},  // same second: no absence
+      {at(2023, 12, 31, 22), at(2024, 1, 1, 9), true, 39600},  // new year
+      {at(2023, 1, 15), at(2024, 1, 10), true, 360 * 86400},   // a later day of an earlier month
+      {at(2024, 3, 11, 9), at(2024, 3, 10, 9), false, 86400},  // clock set back: absence, no new day
+  };
+  for (const auto& c : cases) {
+    yxsj::reset();
+    eng::Clock::set(c.saved);
+    yxsj::jzjd();
+    yxsj::jd->hyd = 60;
+    yxsj::jd->fhcs = 0;
+    yxsj::jd->kyqd = false;
+    yxsj::jd->hp = 10;
+    yxsj::bcjd();
+
+    yxsj::reset();
+    eng::Clock::set(c.loaded);
+    yxsj::jzjd();
+    const std::string what = c.saved.to_text() + " -> " + c.loaded.to_text();
+    EXPECT_EQ(yxsj::lxsj, c.away) << what;
+    EXPECT_EQ(yxsj::jd->hyd, c.day_start ? 0 : 60) << what;
+    EXPECT_EQ(yxsj::jd->fhcs, c.day_start ? 3 : 0) << what;
+    EXPECT_EQ(yxsj::jd->kyqd, c.day_start) << what;
+    EXPECT_EQ(yxsj::jd->hp, std::min(25, 10 + (c.away >= 180 ? 1 + (c.away - 180) / 180 : 0))) << what;
+  }
+}
+
+TEST_F(SaveTest, LoadChecksTheSignInStreak) {
+  eng::Clock::set(at(2023, 12, 30, 20));
+  yxsj::jzjd();
+  yxsj::jd->qdts = 2;
+  yxsj::jd->qdsj = eng::Clock::now().to_text();
+  yxsj::bcjd();
+  yxsj::reset();
+  eng::Clock::set(at(2024, 1, 1, 10));  // 31 December passed without a sign-in
+  yxsj::jzjd();
+  EXPECT_EQ(yxsj::jd->qdts, 0);
+  EXPECT_TRUE(yxsj::jd->kyqd);
+}
+
+TEST_F(SaveTest, UnreadableSaveTimeSkipsAbsenceAndDayStart) {
+  JD jd;
+  jd.jlsj = "last tuesday";
+  jd.hyd = 40;
+  jd.hfdjs = 50;
+  ASSERT_TRUE(eng::Storage::write(yxsj::kSaveFile, to_save_text(jd)));
+  yxsj::jzjd();
+  EXPECT_EQ(yxsj::jd->hyd, 40);
+  EXPECT_EQ(yxsj::jd->hfdjs, 50.0f);
+  EXPECT_TRUE(logged("not a time"));
+}
+
+}  // namespace
+}  // namespace game::test

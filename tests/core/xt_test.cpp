@@ -1,0 +1,129 @@
+// The system controller on a small scene: start-up, hearts per frame, time in the background.
+#include "core/xt.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/yxsj.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/storage.h"
+
+namespace game {
+namespace {
+
+class XtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xt::reset_statics();
+    eng::Time::reset();
+    dir_ = std::filesystem::temp_directory_path() / ("xt_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    eng::Storage::set_root(dir_.string());
+    eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
+    eng::GameObject& root = scene_.create("uiroot");
+    root.add_component<xt>();
+  }
+  void TearDown() override {
+    eng::Input::release_all_keys();
+    xt::reset_statics();
+    std::filesystem::remove_all(dir_);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      eng::Time::tick();
+      eng::Clock::advance(eng::Time::delta_time());
+      scene_.update();
+    }
+  }
+  eng::Scene scene_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(XtTest, FirstStartCreatesAndSavesTheRecord) {
+  frames(1);
+  ASSERT_NE(yxsj::jd, nullptr);
+  EXPECT_TRUE(eng::Storage::exists("wjsj.json"));
+  EXPECT_EQ(xt::uihb, &scene_.root().children()[0]->transform());
+}
+
+TEST_F(XtTest, HeartsComeBackOneEvery180SecondsUpTo25) {
+  frames(1);
+  yxsj::jd->hp = 24;
+  yxsj::jd->hfdjs = 180;
+  frames(180 * 60 - 1);
+  EXPECT_EQ(yxsj::jd->hp, 24);
+  frames(2);
+  EXPECT_EQ(yxsj::jd->hp, 25);
+  EXPECT_FLOAT_EQ(yxsj::jd->hfdjs, 180);
+  frames(600);  // full: the countdown stands still
+  EXPECT_FLOAT_EQ(yxsj::jd->hfdjs, 180);
+}
+
+TEST_F(XtTest, TenMinutesInTheBackgroundGiveThreeHearts) {
+  frames(1);
+  yxsj::jd->hp = 20;
+  yxsj::jd->hfdjs = 180;
+  scene_.broadcast_application_pause(true);
+  eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:10:00"));
+  scene_.broadcast_application_pause(false);
+  EXPECT_EQ(xt::htsj, 600);
+  EXPECT_EQ(yxsj::jd->hp, 23);
+  EXPECT_NEAR(yxsj::jd->hfdjs, 120, 0.02);
+}
+
+TEST_F(XtTest, AReturnWithoutADepartureCountsNoTimeAway) {
+  frames(1);
+  yxsj::jd->hp = 20;
+  scene_.broadcast_application_pause(false);
+  EXPECT_EQ(xt::htsj, 0);
+  EXPECT_EQ(yxsj::jd->hp, 20);
+}
+
+TEST_F(XtTest, DeveloperKeyOnlyWhenDeveloperModeIsOn) {
+  frames(1);
+  yxsj::jd->jb = 7;
+  eng::Input::set_key("1", true);
+  frames(1);
+  EXPECT_EQ(yxsj::jd->jb, 7);
+  xt::kfzms = true;
+  frames(1);
+  EXPECT_EQ(yxsj::jd->jb, 250000);
+}
+
+TEST_F(XtTest, CshResetsThePlayState) {
+  xt::yxzt = 3;
+  xt::dqfs = 99;
+  xt::dqjb = 5;
+  xt::dqzs = 2;
+  xt::fssl = 4;
+  xt::sj = 17;
+  xt::xlbs = 2;
+  xt::xcsl = 6;
+  xt::csh();
+  EXPECT_EQ(xt::yxzt, 0);
+  EXPECT_EQ(xt::dqfs, 0);
+  EXPECT_EQ(xt::dqjb, 0);
+  EXPECT_EQ(xt::dqzs, 0);
+  EXPECT_EQ(xt::fssl, 0);
+  EXPECT_EQ(xt::sj, 0);
+  EXPECT_FLOAT_EQ(xt::xlbs, 1);
+  EXPECT_EQ(xt::xcsl, 6);  // the combo length is not part of the reset
+}
+
+TEST_F(XtTest, PhydStepsTowardTheTargetAndArrivesWithinReach) {
+  eng::GameObject& o = scene_.create("flyer");
+  o.transform().set_position({0, 0});
+  EXPECT_FALSE(xt::phyd(o.transform(), {600, 0}, 6, 10));
+  EXPECT_NEAR(o.transform().position().x, 600 * eng::Time::delta_time() * 6, 1e-3);
+  o.transform().set_position({0, 0});
+  EXPECT_TRUE(xt::phyd(o.transform(), {10, 0}, 6, 10));  // exactly at reach: arrived, not moved
+  EXPECT_EQ(o.transform().position(), (eng::Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,55 @@
+// DriverProcess: the built game binary as a child process, talked to through pipes the way an
+// outside script plays it (one JSON line in, one JSON line out).
+#pragma once
+#include <sys/types.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class DriverProcess {
+ public:
+  // Starts QUILLABY_BINARY with these arguments; its standard error goes to a file.
+  explicit DriverProcess(const std::vector<std::string>& args);
+  ~DriverProcess();
+  DriverProcess(const DriverProcess&) = delete;
+  DriverProcess& operator=(const DriverProcess&) = delete;
+
+  // Writes one command line and returns the parsed answer (null when none came).
+  nlohmann::json send(const std::string& line);
+  // Writes text as it is, waiting for nothing.
+  void write(const std::string& text);
+  // The next line of standard output; nothing at its end (or when the child hangs for a minute).
+  std::optional<std::string> read_line();
+  // Closes standard input: the child sees the end of its input.
+  void close_input();
+  // Closes standard input and waits: the exit code (128 + signal when killed).
+  int finish();
+  // Everything the child wrote to standard error so far.
+  std::string error_output() const;
+
+ private:
+  pid_t pid_ = -1;
+  int in_fd_ = -1;   // the child's standard input
+  int out_fd_ = -1;  // the child's standard output
+  std::string err_file_;
+  std::string buffer_;
+  std::optional<int> exit_code_;
+};
+
+// The flags of a scripted headless run over a fresh data folder.
+std::vector<std::string> drive_args(const std::string& data_dir);
+// A new empty folder under the test's temporary folder.
+std::string fresh_folder();
+
+struct Finished {
+  int code = -1;
+  std::string out, err;
+};
+// Runs the binary with these arguments and this standard input to the end.
+Finished run_to_end(const std::vector<std::string>& args, const std::string& input = "");
+
+}  // namespace e2e
