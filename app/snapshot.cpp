@@ -44,7 +44,7 @@ std::string snapshot_text() {
     }
     j[name] = std::move(section);
   }
-  return j.dump();
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace app

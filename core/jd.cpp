@@ -50,7 +50,7 @@ void JD::xyt() {
 
 void JD::jzspsj() {
   splb = {
-      good(kHearts, 5, 10, 0), good(kHearts, 5, 5, 200), good(kPushUp, 1, 3, 0), good(kPushUp, 1, 5, 500),
+      good(kHearts, 5, 10, 0), good(kHearts, 5, 5, 200), good(kPushUp, 1, 3, 0),  good(kPushUp, 1, 5, 500),
       good(kMerge, 1, 3, 0),   good(kMerge, 1, 5, 500),  good(kCoins, 500, 5, 0),
   };
 }

@@ -14,43 +14,43 @@
 
 namespace game {
 
-constexpr int kMaxHearts = 25;           // hearts cap
-constexpr float kHeartRefill = 180.0f;   // seconds per regained heart
+constexpr int kMaxHearts = 25;          // hearts cap
+constexpr float kHeartRefill = 180.0f;  // seconds per regained heart
 
 class JD {
  public:
   // Fields in the order of the save file's keys.
-  std::string jlsj;       // jlsj — local date and time of the last save, "YYYY-MM-DD HH:MM:SS"
-  std::string qdsj;       // qdsj — local date and time of the last sign-in; "" = never signed in
-  int id = 0;             // id — player id (100000–999999 once registered)
-  int qdts = 0;           // qdts — days signed in this streak; index of the next sign-in day (0–7)
-  int hyd = 0;            // hyd — activity points earned today (the bar is full at 100)
-  int fhcs = 3;           // fhcs — revives left today
-  int zs = 0;             // zs — diamonds
-  int swcs = 0;           // swcs — win counter 0–9 (read and written through SW)
-  int jscs = 1;           // jscs — activity speed-ups left today
-  std::int64_t jb = 0;    // jb — coins
-  std::int64_t zgfs = 0;  // zgfs — best endless-mode score
-  int fkpfbh = 0;         // fkpfbh — selected block skin number
-  int ztpfbh = 0;         // ztpfbh — selected theme skin number
-  int dqgk = 0;           // dqgk — current level, from 0 (shown as "lv." dqgk + 1)
-  int hp = kMaxHearts;    // hp — hearts (gains go through HP)
-  int tl = 2;             // tl — push-up props owned
-  int hc = 2;             // hc — merge props owned
+  std::string jlsj;            // jlsj — local date and time of the last save, "YYYY-MM-DD HH:MM:SS"
+  std::string qdsj;            // qdsj — local date and time of the last sign-in; "" = never signed in
+  int id = 0;                  // id — player id (100000–999999 once registered)
+  int qdts = 0;                // qdts — days signed in this streak; index of the next sign-in day (0–7)
+  int hyd = 0;                 // hyd — activity points earned today (the bar is full at 100)
+  int fhcs = 3;                // fhcs — revives left today
+  int zs = 0;                  // zs — diamonds
+  int swcs = 0;                // swcs — win counter 0–9 (read and written through SW)
+  int jscs = 1;                // jscs — activity speed-ups left today
+  std::int64_t jb = 0;         // jb — coins
+  std::int64_t zgfs = 0;       // zgfs — best endless-mode score
+  int fkpfbh = 0;              // fkpfbh — selected block skin number
+  int ztpfbh = 0;              // ztpfbh — selected theme skin number
+  int dqgk = 0;                // dqgk — current level, from 0 (shown as "lv." dqgk + 1)
+  int hp = kMaxHearts;         // hp — hearts (gains go through HP)
+  int tl = 2;                  // tl — push-up props owned
+  int hc = 2;                  // hc — merge props owned
   float hfdjs = kHeartRefill;  // hfdjs — seconds until the next heart
-  bool kyqd = true;       // kyqd — signing in is possible today
-  bool sykg = true;       // sykg — sound on
-  bool xaz = true;        // xaz — fresh install: the next rewarded video is granted without showing one
-  bool wjms = false;      // wjms — endless mode unlocked
-  bool qdxy = false;      // qdxy — the player accepted the agreement
-  std::vector<PF> fkpflb;  // fkpflb — the 10 block skins
-  std::vector<PF> ztpflb;  // ztpflb — the 21 theme skins
-  std::vector<SP> splb;    // splb — shop goods with today's remaining counts
-  std::vector<QD> qdlb;    // qdlb — the 7 sign-in days
-  std::vector<RW> rwlb;    // rwlb — today's 5 tasks
-  std::vector<LB> lblb;    // lblb — today's 5 activity boxes
-  std::vector<CZ> czlb;    // czlb — the 6 task templates with today's counters
-  std::vector<YD> ydlb;    // ydlb — the 21 tutorial steps
+  bool kyqd = true;            // kyqd — signing in is possible today
+  bool sykg = true;            // sykg — sound on
+  bool xaz = true;             // xaz — fresh install: the next rewarded video is granted without showing one
+  bool wjms = false;           // wjms — endless mode unlocked
+  bool qdxy = false;           // qdxy — the player accepted the agreement
+  std::vector<PF> fkpflb;      // fkpflb — the 10 block skins
+  std::vector<PF> ztpflb;      // ztpflb — the 21 theme skins
+  std::vector<SP> splb;        // splb — shop goods with today's remaining counts
+  std::vector<QD> qdlb;        // qdlb — the 7 sign-in days
+  std::vector<RW> rwlb;        // rwlb — today's 5 tasks
+  std::vector<LB> lblb;        // lblb — today's 5 activity boxes
+  std::vector<CZ> czlb;        // czlb — the 6 task templates with today's counters
+  std::vector<YD> ydlb;        // ydlb — the 21 tutorial steps
 
   // A complete new record: defaults, skins, sign-in days, tutorial steps, then the day start.
   JD();

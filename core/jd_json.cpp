@@ -116,8 +116,7 @@ bool integer(const json& v, T& out) {
     out = static_cast<T>(s);
   } else if (v.is_number_float()) {
     const double d = std::trunc(v.get<double>());
-    if (!std::isfinite(d) || d < static_cast<double>(L::min()) || d >= -static_cast<double>(L::min()))
-      return false;
+    if (!std::isfinite(d) || d < static_cast<double>(L::min()) || d >= -static_cast<double>(L::min())) return false;
     out = static_cast<T>(d);
   } else {
     return false;
@@ -125,8 +124,12 @@ bool integer(const json& v, T& out) {
   return true;
 }
 
-bool value(const json& v, int& out) { return integer(v, out); }
-bool value(const json& v, std::int64_t& out) { return integer(v, out); }
+bool value(const json& v, int& out) {
+  return integer(v, out);
+}
+bool value(const json& v, std::int64_t& out) {
+  return integer(v, out);
+}
 bool value(const json& v, bool& out) {
   if (!v.is_boolean()) return false;
   out = v.get<bool>();

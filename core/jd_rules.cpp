@@ -37,10 +37,18 @@ void JD::rwgx() {
 std::string JD::hdsp(SP& p, int bs) {
   const std::int64_t amount = static_cast<std::int64_t>(bs) * p.sl;
   switch (p.bh) {
-    case kHearts: HP(static_cast<int>(std::min<std::int64_t>(hp + amount, kMaxHearts))); break;
-    case kPushUp: tl += static_cast<int>(amount); break;
-    case kMerge: hc += static_cast<int>(amount); break;
-    case kCoins: jb += amount; break;
+    case kHearts:
+      HP(static_cast<int>(std::min<std::int64_t>(hp + amount, kMaxHearts)));
+      break;
+    case kPushUp:
+      tl += static_cast<int>(amount);
+      break;
+    case kMerge:
+      hc += static_cast<int>(amount);
+      break;
+    case kCoins:
+      jb += amount;
+      break;
     case kBlockSkin:
       for (int i = 0; i < bs; ++i) {
         p.sl = fkpfjc();
@@ -53,7 +61,8 @@ std::string JD::hdsp(SP& p, int bs) {
         grant_skin(ztpflb, p.sl, jb);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return p.mc;
 }
@@ -63,7 +72,11 @@ void JD::sjgx(std::int64_t hdjb, int hdzs) {
   zs += hdzs;
 }
 
-int JD::fkpfjc() const { return draw_locked(fkpflb); }
-int JD::ztpfjc() const { return draw_locked(ztpflb); }
+int JD::fkpfjc() const {
+  return draw_locked(fkpflb);
+}
+int JD::ztpfjc() const {
+  return draw_locked(ztpflb);
+}
 
 }  // namespace game

@@ -3,16 +3,17 @@
 namespace game {
 
 QD::QD(int day) : bh(day) {
-  switch (day) {
-    case 0: jl = {SP(kCoins, 500)}; break;
-    case 1: jl = {SP(kBlockSkin, 0)}; break;
-    case 2: jl = {SP(kThemeSkin, 0)}; break;
-    case 3: jl = {SP(kPushUp, 1)}; break;
-    case 4: jl = {SP(kCoins, 800)}; break;
-    case 5: jl = {SP(kMerge, 1)}; break;
-    case 6: jl = {SP(kPushUp, 2), SP(kMerge, 2), SP(kCoins, 1500)}; break;
-    default: break;
-  }
+  // The rewards of days 0–6 of the streak.
+  static const std::vector<std::vector<SP>> kRewards = {
+      {SP(kCoins, 500)},
+      {SP(kBlockSkin, 0)},
+      {SP(kThemeSkin, 0)},
+      {SP(kPushUp, 1)},
+      {SP(kCoins, 800)},
+      {SP(kMerge, 1)},
+      {SP(kPushUp, 2), SP(kMerge, 2), SP(kCoins, 1500)},
+  };
+  if (day >= 0 && day < static_cast<int>(kRewards.size())) jl = kRewards[day];
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ SP::SP(int kind) : bh(kind) {
   }
 }
 
-SP::SP(int kind, int amount) : SP(kind) { sl = amount; }
+SP::SP(int kind, int amount) : SP(kind) {
+  sl = amount;
+}
 
 }  // namespace game

@@ -5,12 +5,12 @@
 namespace game {
 
 // Item kinds (SP::bh).
-constexpr int kHearts = 0;      // hp — hearts
-constexpr int kPushUp = 1;      // tl — push-up prop
-constexpr int kMerge = 2;       // hc — merge prop
-constexpr int kCoins = 3;       // jb — coins
-constexpr int kBlockSkin = 4;   // fkpf — a block skin
-constexpr int kThemeSkin = 5;   // ztpf — a theme skin
+constexpr int kHearts = 0;     // hp — hearts
+constexpr int kPushUp = 1;     // tl — push-up prop
+constexpr int kMerge = 2;      // hc — merge prop
+constexpr int kCoins = 3;      // jb — coins
+constexpr int kBlockSkin = 4;  // fkpf — a block skin
+constexpr int kThemeSkin = 5;  // ztpf — a theme skin
 
 struct SP {
   std::string mc;    // mc — name shown to the player

@@ -1,5 +1,6 @@
 #include "engine/data_fields.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -159,6 +160,27 @@ DataFields DataFields::child(std::string_view key) const {
   const json* v = find(key);
   static const json empty = json::object();
   return DataFields(v ? *v : empty, pointer_ + "/" + std::string(key));
+}
+
+bool DataFields::is_object() const { return j_->is_object(); }
+bool DataFields::is_list() const { return j_->is_array(); }
+std::size_t DataFields::size() const { return j_->is_array() || j_->is_object() ? j_->size() : 0; }
+
+DataFields DataFields::item(std::size_t index) const {
+  if (!j_->is_array() || index >= j_->size()) throw DataError(pointer_, "no entry " + std::to_string(index));
+  return DataFields((*j_)[index], pointer_ + "/" + std::to_string(index));
+}
+
+std::vector<std::string> DataFields::keys() const {
+  std::vector<std::string> out;
+  if (j_->is_object())
+    for (auto& [k, v] : j_->items()) out.push_back(k);
+  return out;
+}
+
+void DataFields::allow_only(std::initializer_list<std::string_view> allowed) const {
+  for (const std::string& k : keys())
+    if (std::find(allowed.begin(), allowed.end(), k) == allowed.end()) fail(k, "unknown key '" + k + "'");
 }
 
 void ComponentRegistry::add(ComponentType type) {

@@ -2,6 +2,7 @@
 // typed getters that name the exact place of a bad value. ComponentRegistry: type name → factory.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +51,13 @@ class DataFields {
   const AudioClip* get_clip(std::string_view key) const;
   // A nested object or array, for components with structured data.
   DataFields child(std::string_view key) const;
+  bool is_object() const;
+  bool is_list() const;
+  std::size_t size() const;                 // entries of a list or an object
+  DataFields item(std::size_t index) const;  // one entry of a list
+  std::vector<std::string> keys() const;    // an object's keys in file order
+  // A fault on the first key that is not one of these.
+  void allow_only(std::initializer_list<std::string_view> allowed) const;
   const nlohmann::ordered_json& raw() const { return *j_; }
   const std::string& pointer() const { return pointer_; }
   [[noreturn]] void fail(std::string_view key, const std::string& what) const;

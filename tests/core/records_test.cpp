@@ -14,7 +14,7 @@ TEST_F(RecordTest, ItemKindsNameThemselves) {
     int kind;
     const char* wtmc;
     const char* mc;
-  } cases[] = {{0, "hp", "生命"},       {1, "tl", "推力器"},       {2, "hc", "合成器"}, {3, "jb", "金币"},
+  } cases[] = {{0, "hp", "生命"},       {1, "tl", "推力器"},     {2, "hc", "合成器"}, {3, "jb", "金币"},
                {4, "fkpf", "方块皮肤"}, {5, "ztpf", "主题皮肤"}, {6, "", ""},         {-1, "", ""}};
   for (const auto& c : cases) {
     const SP p(c.kind);
@@ -27,17 +27,13 @@ TEST_F(RecordTest, ItemKindsNameThemselves) {
 
 TEST_F(RecordTest, WinCounterAndHeartProperties) {
   JD jd;
-  const struct {
-    int write, stored;
-  } sw[] = {{0, 0}, {4, 4}, {7, 7}, {9, 9}, {10, 0}, {12, 0}};
+  const struct { int write, stored; } sw[] = {{0, 0}, {4, 4}, {7, 7}, {9, 9}, {10, 0}, {12, 0}};
   for (const auto& c : sw) {
     jd.SW(c.write);
     EXPECT_EQ(jd.swcs, c.stored) << c.write;
     EXPECT_EQ(jd.SW(), std::min(c.stored, 5)) << c.write;
   }
-  const struct {
-    int write, stored;
-  } hp[] = {{30, 25}, {25, 25}, {24, 24}, {0, 0}, {-3, -3}};
+  const struct { int write, stored; } hp[] = {{30, 25}, {25, 25}, {24, 24}, {0, 0}, {-3, -3}};
   for (const auto& c : hp) {
     jd.HP(c.write);
     EXPECT_EQ(jd.hp, c.stored) << c.write;
@@ -84,7 +80,7 @@ TEST_F(RecordTest, NewRecordDefaults) {
 
 TEST_F(RecordTest, ShopBoxesAndSignInDaysAsBuilt) {
   const JD jd;
-  const int goods[7][4] = {{0, 5, 10, 0}, {0, 5, 5, 200}, {1, 1, 3, 0}, {1, 1, 5, 500},
+  const int goods[7][4] = {{0, 5, 10, 0}, {0, 5, 5, 200}, {1, 1, 3, 0},  {1, 1, 5, 500},
                            {2, 1, 3, 0},  {2, 1, 5, 500}, {3, 500, 5, 0}};
   for (int i = 0; i < 7; ++i) {
     const SP& g = jd.splb[i];
@@ -182,12 +178,12 @@ TEST_F(RecordTest, StreakBreaksAfterAWholeDayWithoutSignIn) {
     eng::LocalTime signed_in, today;
     bool breaks;
   } cases[] = {
-      {at(2024, 3, 10, 8), at(2024, 3, 10, 23), false},  // same day
+      {at(2024, 3, 10, 8), at(2024, 3, 10, 23), false},         // same day
       {at(2024, 3, 9, 23, 59, 59), at(2024, 3, 10, 0), false},  // yesterday
       {at(2024, 3, 8, 23, 59, 59), at(2024, 3, 10, 0), true},   // two days ago
       {at(2024, 1, 31), at(2024, 2, 1), false},
       {at(2024, 1, 31), at(2024, 2, 2), true},
-      {at(2024, 2, 28), at(2024, 3, 1), true},   // a leap day lies between
+      {at(2024, 2, 28), at(2024, 3, 1), true},    // a leap day lies between
       {at(2023, 12, 31), at(2024, 1, 1), false},  // across the new year: still yesterday
       {at(2023, 12, 31), at(2024, 1, 2), true},   // across the new year: the streak breaks
       {at(2023, 3, 10), at(2024, 3, 10), true},   // same date a year ago

@@ -1,8 +1,9 @@
 // Loading the store's pictures, clips and templates from the resource folders.
+#include "engine/resources.h"
+
 #include <fstream>
 
 #include "core_fixture.h"
-#include "engine/resources.h"
 
 namespace game::test {
 namespace {
@@ -14,8 +15,8 @@ class StoreResourcesTest : public CoreTest {
     old_root_ = eng::Resources::root();
     const auto root = dir_ / "res";
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24);
-    for (const char* f : {"fkpftp/10.png", "fkpftp/2.png", "fkpftp/0.png", "fkpftp/1.png", "ztpftp/1.png",
-                          "ztpftp/0.png"})
+    for (const char* f :
+         {"fkpftp/10.png", "fkpftp/2.png", "fkpftp/0.png", "fkpftp/1.png", "ztpftp/1.png", "ztpftp/0.png"})
       put(root / f, png);
     for (const char* f : {"uiyx/Click.wav", "uiyx/Click.ogg", "uiyx/Smoke.wav"}) put(root / f, "RIFF");
     put(root / "yzwt/qrjm.json", R"({"name": "qrjm"})");

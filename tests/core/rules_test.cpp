@@ -26,8 +26,8 @@ TEST_F(RulesTest, TaskCompletesAtItsTargetAndThenFreezes) {
 
 TEST_F(RulesTest, TaskUpdateFollowsTemplateCounters) {
   JD jd;
-  jd.czlb[0].cs = 2;  // videos: 2 of 3
-  jd.czlb[1].cs = 6;  // levels: done
+  jd.czlb[0].cs = 2;   // videos: 2 of 3
+  jd.czlb[1].cs = 6;   // levels: done
   jd.czlb[3].cs = 11;  // merges of 128: done
   jd.rwgx();
   EXPECT_EQ(jd.rwlb[0].cs, 2);
@@ -57,9 +57,7 @@ TEST_F(RulesTest, TaskWithABrokenTemplateIndexIsSkipped) {
 }
 
 TEST_F(RulesTest, BoxBecomesReadyOnceLockedAndReached) {
-  const struct {
-    int zt, points, after;
-  } cases[] = {{0, 39, 0}, {0, 40, 1}, {0, 100, 1}, {1, 0, 1}, {2, 100, 2}};
+  const struct { int zt, points, after; } cases[] = {{0, 39, 0}, {0, 40, 1}, {0, 100, 1}, {1, 0, 1}, {2, 100, 2}};
   for (const auto& c : cases) {
     LB box;
     box.tj = 40;
@@ -75,12 +73,9 @@ TEST_F(RulesTest, GrantsByKind) {
     int hp, tl, hc;
     std::int64_t jb;
   } cases[] = {
-      {0, 5, 1, 25, 2, 2, 0},     // 23 + 5 hearts stops at 25
-      {0, 1, 1, 24, 2, 2, 0},
-      {1, 1, 2, 23, 4, 2, 0},     // push-up, doubled sign-in
-      {2, 2, 1, 23, 2, 4, 0},
-      {3, 500, 2, 23, 2, 2, 1000},
-      {6, 99, 1, 23, 2, 2, 0},    // unknown kind: nothing
+      {0, 5, 1, 25, 2, 2, 0},                                                        // 23 + 5 hearts stops at 25
+      {0, 1, 1, 24, 2, 2, 0}, {1, 1, 2, 23, 4, 2, 0},                                // push-up, doubled sign-in
+      {2, 2, 1, 23, 2, 4, 0}, {3, 500, 2, 23, 2, 2, 1000}, {6, 99, 1, 23, 2, 2, 0},  // unknown kind: nothing
   };
   for (const auto& c : cases) {
     JD jd;

@@ -10,7 +10,9 @@ namespace {
 using SaveTest = CoreTest;
 using json = nlohmann::ordered_json;
 
-std::string file(const char* name) { return eng::Storage::read(name).value_or("<missing>"); }
+std::string file(const char* name) {
+  return eng::Storage::read(name).value_or("<missing>");
+}
 
 // The coins of the record a file holds; -1 when it holds none.
 std::int64_t coins_in(const char* name) {
@@ -22,10 +24,10 @@ TEST_F(SaveTest, FileHoldsTheThirtyOneKeysInRecordOrder) {
   const json o = json::parse(to_save_text(JD()));
   std::vector<std::string> keys;
   for (const auto& [k, v] : o.items()) keys.push_back(k);
-  const std::vector<std::string> expected = {
-      "jlsj", "qdsj",   "id",   "qdts", "hyd",    "fhcs", "zs",     "swcs",   "jscs",   "jb",     "zgfs",
-      "fkpfbh", "ztpfbh", "dqgk", "hp", "tl",   "hc",     "hfdjs", "kyqd", "sykg",   "xaz",    "wjms",
-      "qdxy", "fkpflb", "ztpflb", "splb", "qdlb", "rwlb", "lblb", "czlb", "ydlb"};
+  const std::vector<std::string> expected = {"jlsj",   "qdsj",  "id",   "qdts",   "hyd",    "fhcs", "zs",   "swcs",
+                                             "jscs",   "jb",    "zgfs", "fkpfbh", "ztpfbh", "dqgk", "hp",   "tl",
+                                             "hc",     "hfdjs", "kyqd", "sykg",   "xaz",    "wjms", "qdxy", "fkpflb",
+                                             "ztpflb", "splb",  "qdlb", "rwlb",   "lblb",   "czlb", "ydlb"};
   EXPECT_EQ(keys, expected);
   const auto entry_keys = [](const json& e) {
     std::vector<std::string> k;
@@ -187,7 +189,7 @@ TEST_F(SaveTest, DayStartRunsOnALaterCalendarDay) {
       {at(2024, 3, 10, 23, 59, 59), at(2024, 3, 11, 0, 0, 0), true, 1},
       {at(2024, 1, 31), at(2024, 2, 1), true, 86400},
       {at(2024, 3, 10, 8), at(2024, 3, 10, 20), false, 43200},
-      {at(2024, 3, 10, 8), at(2024, 3, 10, 8), false, 0},  // same second: no absence
+      {at(2024, 3, 10, 8), at(2024, 3, 10, 8), false, 0},      // same second: no absence
       {at(2023, 12, 31, 22), at(2024, 1, 1, 9), true, 39600},  // new year
       {at(2023, 1, 15), at(2024, 1, 10), true, 360 * 86400},   // a later day of an earlier month
       {at(2024, 3, 11, 9), at(2024, 3, 10, 9), false, 86400},  // clock set back: absence, no new day

@@ -68,6 +68,7 @@ TEST_F(XtTest, TenMinutesInTheBackgroundGiveThreeHearts) {
   frames(1);
   yxsj::jd->hp = 20;
   yxsj::jd->hfdjs = 180;
+  eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
   scene_.broadcast_application_pause(true);
   eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:10:00"));
   scene_.broadcast_application_pause(false);

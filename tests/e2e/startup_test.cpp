@@ -20,7 +20,7 @@ TEST(Startup, TheShippedSceneStartsAndEndsWithItsInput) {
   EXPECT_EQ(game.send(R"({"step": 1})")["frame"], 1);
   EXPECT_EQ(game.send(R"({"find": "uiroot"})")["active"], true);
   EXPECT_EQ(game.send(R"({"find": "ggxt/sdk"})")["ok"], true);
-  const json title = game.send(R"({"find": "uiroot/bt"})");
+  const json title = game.send(R"({"find": "uiroot/title"})");
   EXPECT_NE(title["text"].get<std::string>().find("数字方块"), std::string::npos);
   const std::string shot = dir + "/main.png";
   EXPECT_EQ(game.send(json{{"screenshot", shot}}.dump())["ok"], true) << game.error_output();

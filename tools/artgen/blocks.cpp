@@ -56,7 +56,7 @@ void paint_brick(Canvas& cv, Rng& rng) {
               C{1, 1, 1, 0.45f}, Blend::Atop, 1.5f);
       cv.fill(intersect(outline(grow(brick, -1.5f), 1.4f), [y1](V p) { return (y1 - 10) - p.y; }),
               C{0.15f, 0.15f, 0.2f, 0.35f}, Blend::Atop, 1.5f);
-      // Pits and speckles of the stone.
+      // Pits and flecks of the stone.
       for (int s = 0; s < 7; ++s) {
         V c{rng.range(x0 + 8, x1 - 8), rng.range(y0 + 8, y1 - 8)};
         float rad = rng.range(1.2f, 3.2f);
