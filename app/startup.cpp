@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/game_components.h"
+#include "core/xt.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -35,6 +36,7 @@ std::string platform_data_dir() {
 void prepare_engine(const AppOptions& o, const Settings& s) {
   eng::register_engine_components();
   game::register_game_components();
+  game::xt::kfzms = s.developer_keys;
   if (o.resources_dir) eng::Resources::set_root(*o.resources_dir);
   eng::Storage::set_root(s.data_dir.empty() ? platform_data_dir() : s.data_dir);
   // Without --seed every run plays differently, as a player expects.

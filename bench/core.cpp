@@ -1,5 +1,5 @@
 // Speed of the save point and of the absence credit.
-//   bcjd of a new record, with the crash-safe write of the file and its backup: goal <= 1 ms.
+//   bcjd of a new record, with the crash-safe write (the previous save kept as backup): goal <= 1 ms.
 //   lxcz of a year away: goal <= 1 us.
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,8 @@ namespace game {
 namespace {
 using json = nlohmann::ordered_json;
 
-// A float as the shortest decimal that reads back to the same float ("179.5", not
-// "179.5000000001"), so the file stays readable and round-trips exactly.
+// A float as the shortest decimal that reads back to the same float ("17.3", not
+// "17.299999237060547"), so the file stays readable and round-trips exactly.
 json float_number(float f) {
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);

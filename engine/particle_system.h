@@ -1,5 +1,14 @@
 // ParticleSystem: a small emitter (burst and rate, lifetime, speed, gravity, size and colour over
 // life) with looping, play/stop and a notification when it has stopped.
+//
+// Scene data ("ParticleSystem" component), every field optional:
+//   {"duration": 1, "looping": false, "play_on_start": true, "burst": 20, "rate": 0,
+//    "lifetime": 0.8, "speed": [200, 600], "direction": 90, "spread": 360, "gravity": 0,
+//    "size": [40, 0], "color_start": "#ffffff", "color_end": "#ffffff00", "sprite": "fx/star",
+//    "stop_action": "none" | "callback" | "destroy"}
+// Each cycle emits `burst` particles at its start and `rate` per second for `duration` seconds;
+// a looping system starts the next cycle at once. Particles start at the object's world
+// position at the moment of emission and then move on their own (world space).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -19,6 +28,9 @@ class ParticleSystem : public Component {
     float age = 0, life = 1;
   };
   enum class StopAction { None, Callback, Destroy };
+  static constexpr std::size_t kMaxParticles = 4000;  // a runaway rate stops here
+
+  ParticleSystem();
 
   // Emitter settings (scene data).
   float duration = 1.0f;  // seconds of emission per cycle
@@ -36,9 +48,11 @@ class ParticleSystem : public Component {
   StopAction stop_action = StopAction::None;
   std::function<void()> on_stopped;  // called once when it has stopped (StopAction::Callback)
 
+  // Starts a cycle from its beginning (burst at once); live particles stay.
   void play();
-  // Stops emitting; live particles fade out unless clear is true. It counts as stopped once no
-  // particle is left.
+  // Stops emitting; live particles fade out unless clear is true. Once emission has ended and no
+  // particle is left (checked at each update), it is stopped: is_playing() turns false and the
+  // stop action runs once — on_stopped for Callback, destroying the object for Destroy.
   void stop(bool clear = false);
   bool is_playing() const { return playing_; }
   bool is_emitting() const { return emitting_; }
@@ -50,11 +64,12 @@ class ParticleSystem : public Component {
 
  private:
   void emit(int n);
-  float rnd();
+  float rnd();  // uniform in [0, 1)
+  void finish();
   std::vector<Particle> particles_;
-  bool playing_ = false, emitting_ = false, started_play_ = false;
+  bool playing_ = false, emitting_ = false, started_play_ = false;  // started_play_: play() ran
   float cycle_time_ = 0, rate_debt_ = 0;
-  std::uint32_t rng_ = 0x9e3779b9u;  // its own generator: effects never disturb the game's random source
+  std::uint32_t rng_;  // its own generator: effects never disturb the game's random source
 };
 
 }  // namespace eng
