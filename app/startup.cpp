@@ -37,6 +37,8 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   eng::register_engine_components();
   game::register_game_components();
   game::xt::kfzms = s.developer_keys;
+  if (o.play_level) game::xt::zlgk = *o.play_level;
+  game::xt::zlwj = o.play_endless;
   if (o.resources_dir) eng::Resources::set_root(*o.resources_dir);
   eng::Storage::set_root(s.data_dir.empty() ? platform_data_dir() : s.data_dir);
   // Without --seed every run plays differently, as a player expects.

@@ -29,6 +29,8 @@ int xt::sj = 1;
 int xt::htsj = 0;
 bool xt::qdts = true;
 bool xt::kfzms = false;
+int xt::zlgk = -1;
+bool xt::zlwj = false;
 
 void xt::reset_statics() {
   uihb = nullptr;
@@ -48,6 +50,8 @@ void xt::reset_statics() {
   htsj = 0;
   qdts = true;
   kfzms = false;
+  zlgk = -1;
+  zlwj = false;
   yxsj::reset();
 }
 
@@ -93,6 +97,8 @@ void xt::csh() {
 }
 
 void xt::zjmxs() { csh(); }
+
+void xt::jzjs() { zjmxs(); }
 
 bool xt::phyd(eng::Transform& t, eng::Vec2 mb, float sd, float jl) {
   const eng::Vec2 p = t.position();

@@ -35,6 +35,10 @@ class xt : public eng::Component {
 
   // Developer shortcuts (key 1 sets coins to 250000); a setting turns them on, off for players.
   static bool kfzms;    // kfzms — developer mode
+  // Developer flags --play-level N / --play-endless: once loading has ended, start that game at
+  // once instead of showing the main menu (bots, tests and debugging use them).
+  static int zlgk;      // zlgk — level to start directly, -1 for none
+  static bool zlwj;     // zlwj — start an endless game directly
 
   // gzjb — build the screen registry from the named objects below this one.
   void gzjb();
@@ -48,6 +52,8 @@ class xt : public eng::Component {
   static void csh();
   // zjmxs — back to the main menu.
   static void zjmxs();
+  // jzjs — loading has ended: the main menu, or the game a developer flag asks for.
+  static void jzjs();
   // phyd — one step of t toward mb at speed sd; true (without moving) once within jl.
   static bool phyd(eng::Transform& t, eng::Vec2 mb, float sd, float jl);
 
