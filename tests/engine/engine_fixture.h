@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+
+namespace eng {
+// Readable failures for the value types.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) { *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]"; }
+}  // namespace eng
 
 namespace enginetest {
 

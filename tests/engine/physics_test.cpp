@@ -1,0 +1,205 @@
+// Physics2D: the grid answers exactly as a plain scan over all colliders would.
+#include <algorithm>
+#include <optional>
+
+#include "engine/physics2d.h"
+#include "engine/random.h"
+#include "engine_fixture.h"
+
+namespace enginetest {
+namespace {
+
+using eng::Collider2D;
+using eng::GameObject;
+using eng::Vec2;
+
+constexpr std::uint32_t kAll = 0xffffffffu;
+
+class PhysicsTest : public EngineTest {
+ protected:
+  Collider2D& box(const std::string& name, Vec2 pos, Vec2 size, GameObject* parent = nullptr) {
+    GameObject& o = make(name, parent);
+    o.transform().set_local_position(pos);
+    auto& c = o.add_component<Collider2D>();
+    c.size = size;
+    all.push_back(&c);
+    return c;
+  }
+  eng::Physics2D& physics() { return scene.physics(); }
+
+  // The plain scan that the grid must agree with: registration order, every collider looked at.
+  static bool usable(const Collider2D* c, std::uint32_t mask) {
+    return (mask & (1u << c->game_object().layer())) && c->enabled() && c->game_object().active_in_hierarchy();
+  }
+  Collider2D* scan_point(Vec2 p, std::uint32_t mask) const {
+    for (Collider2D* c : all)
+      if (usable(c, mask) && c->world_box().contains(p)) return c;
+    return nullptr;
+  }
+  static std::optional<float> enters(Vec2 a, Vec2 b, const eng::Rect& r) {
+    float t0 = 0, t1 = 1;
+    const float d[2] = {b.x - a.x, b.y - a.y}, lo[2] = {r.x - a.x, r.y - a.y},
+                hi[2] = {r.x + r.w - a.x, r.y + r.h - a.y};
+    for (int i = 0; i < 2; ++i) {
+      if (d[i] == 0) {
+        if (lo[i] > 0 || hi[i] < 0) return std::nullopt;
+        continue;
+      }
+      float ta = lo[i] / d[i], tb = hi[i] / d[i];
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (t0 > t1) return std::nullopt;
+    }
+    return t0;
+  }
+  std::vector<Collider2D*> scan_line(Vec2 a, Vec2 b, std::uint32_t mask) const {
+    std::vector<std::pair<float, Collider2D*>> hits;
+    for (Collider2D* c : all)
+      if (usable(c, mask))
+        if (auto t = enters(a, b, c->world_box())) hits.push_back({*t, c});
+    std::stable_sort(hits.begin(), hits.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    std::vector<Collider2D*> out;
+    for (auto& h : hits) out.push_back(h.second);
+    return out;
+  }
+  std::vector<Collider2D*> grid_line(Vec2 a, Vec2 b, std::uint32_t mask) {
+    std::vector<Collider2D*> out;
+    for (auto& h : physics().linecast_all(a, b, mask)) out.push_back(h.collider);
+    return out;
+  }
+  // Returns how many answers were not empty, so a test can tell it asked real questions.
+  int expect_agreement(Vec2 p, Vec2 q, std::uint32_t mask) {
+    EXPECT_EQ(physics().overlap_point(p, mask), scan_point(p, mask)) << "point " << p.x << "," << p.y;
+    const auto want = scan_line(p, q, mask);
+    EXPECT_EQ(grid_line(p, q, mask), want) << "line " << p.x << "," << p.y << " -> " << q.x << "," << q.y;
+    const auto first = physics().linecast(p, q, mask);
+    EXPECT_EQ(first ? first->collider : nullptr, want.empty() ? nullptr : want.front());
+    return (scan_point(p, mask) != nullptr) + !want.empty();
+  }
+
+  std::vector<Collider2D*> all;
+};
+
+TEST_F(PhysicsTest, GridAgreesWithAPlainScanEverywhere) {
+  eng::Random::seed(7);
+  auto coord = [](float span) {
+    // Half the values land exactly on cell lines (multiples of 64), the rest anywhere.
+    const float v = eng::Random::range(-span, span);
+    return eng::Random::value() < 0.5f ? std::round(v / 64) * 64 : v;
+  };
+  const int layer_b = eng::Layers::id("PhysicsTestB");
+  for (int i = 0; i < 300; ++i) {
+    const float span = i % 10 == 0 ? 12000.0f : 1500.0f;  // some far beyond the grid
+    const float w = i % 50 == 0 ? 20000.0f : std::round(eng::Random::range(0, 4)) * 64;
+    Collider2D& c = box("b" + std::to_string(i), {coord(span), coord(span)}, {w, std::round(eng::Random::range(0, 4)) * 64});
+    if (i % 7 == 0) c.game_object().set_layer(layer_b);
+    if (i % 11 == 0) c.set_enabled(false);
+    if (i % 13 == 0) c.game_object().set_active(false);
+  }
+  const std::uint32_t masks[] = {kAll, 1u, 1u << layer_b};
+  int answers = 0;
+  auto ask = [&] {
+    for (int i = 0; i < 300; ++i) {
+      const float span = i % 4 == 0 ? 15000.0f : 1600.0f;
+      Vec2 p{coord(span), coord(span)}, q{coord(span), coord(span)};
+      if (i % 9 == 0) q.x = p.x;  // straight up or down a cell line
+      if (i % 9 == 1) q.y = p.y;
+      if (i % 17 == 0) q = p;     // a point-sized segment
+      answers += expect_agreement(p, q, masks[i % 3]);
+    }
+  };
+  ask();
+  // Then a third of them move (and some grow) between queries, as blocks do.
+  for (std::size_t i = 0; i < all.size(); i += 3) {
+    all[i]->transform().set_local_position({coord(1500), coord(1500)});
+    if (i % 2 == 0) all[i]->set_size({all[i]->size.x + 64, all[i]->size.y});
+  }
+  ask();
+  EXPECT_GT(answers, 300);
+}
+
+TEST_F(PhysicsTest, FirstRegisteredWinsAmongOverlappingBoxes) {
+  Collider2D& under = box("under", {0, 0}, {200, 200});
+  box("over", {10, 10}, {200, 200});
+  EXPECT_EQ(physics().overlap_point({20, 20}, kAll), &under);
+  // Moving it re-files it but does not change who came first.
+  under.transform().set_local_position({5, 5});
+  EXPECT_EQ(physics().overlap_point({20, 20}, kAll), &under);
+  auto hits = physics().linecast_all({-500, 20}, {500, 20}, kAll);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, &under);
+  EXPECT_FLOAT_EQ(hits[0].distance, 405);
+  EXPECT_EQ(hits[0].point, Vec2(-95, 20));
+}
+
+TEST_F(PhysicsTest, MovingAParentMovesEveryColliderBelowIt) {
+  GameObject& board = make("board");
+  std::vector<Collider2D*> blocks;
+  for (int i = 0; i < 10; ++i) blocks.push_back(&box("k" + std::to_string(i), {i * 150.0f - 700, 0}, {140, 140}, &board));
+  EXPECT_EQ(physics().overlap_point({-700, 0}, kAll), blocks[0]);
+  board.transform().set_local_position({0, 900});
+  EXPECT_EQ(physics().overlap_point({-700, 0}, kAll), nullptr);
+  EXPECT_EQ(physics().overlap_point({-700, 900}, kAll), blocks[0]);
+  board.transform().set_local_scale(0.5f);
+  EXPECT_EQ(physics().overlap_point({-350 + 30, 900}, kAll), blocks[0]);
+  EXPECT_EQ(physics().overlap_point({-314, 900}, kAll), nullptr);  // between blocks 0 and 1
+  expect_agreement({-2000, 900}, {2000, 900}, kAll);
+}
+
+TEST_F(PhysicsTest, IgnoresDisabledInactiveAndDestroyedColliders) {
+  GameObject& lane = make("lane");
+  Collider2D& a = box("a", {0, 0}, {100, 100}, &lane);
+  Collider2D& b = box("b", {0, 0}, {100, 100});
+  Collider2D& c = box("c", {0, 0}, {100, 100});
+  lane.set_active(false);  // a's parent is off
+  b.set_enabled(false);
+  EXPECT_EQ(physics().overlap_point({0, 0}, kAll), &c);
+  // Destroyed inside a frame: the very next query of that frame no longer finds it.
+  Collider2D* found = &c;
+  make("game").add_component<Hook>().on_update = [&] {
+    scene.destroy(c.game_object());
+    found = physics().overlap_point({0, 0}, kAll);
+    EXPECT_FALSE(physics().linecast({-200, 0}, {200, 0}, kAll));
+  };
+  step();
+  EXPECT_EQ(found, nullptr);
+  lane.set_active(true);
+  EXPECT_EQ(physics().overlap_point({0, 0}, kAll), &a);
+  // A moved destroyed object is not filed again.
+  EXPECT_EQ(physics().size(), 2u);
+}
+
+TEST_F(PhysicsTest, LayerMaskSelects) {
+  Collider2D& plain = box("plain", {0, 0}, {100, 100});
+  Collider2D& wall = box("wall", {0, 0}, {100, 100});
+  wall.game_object().set_layer(eng::Layers::id("PhysicsTestWall"));
+  EXPECT_EQ(physics().overlap_point({0, 0}, eng::Layers::mask("PhysicsTestWall")), &wall);
+  EXPECT_EQ(physics().overlap_point({0, 0}, eng::Layers::mask("Default")), &plain);
+  EXPECT_EQ(physics().overlap_point({0, 0}, eng::Layers::mask("PhysicsTestNothing")), nullptr);
+}
+
+TEST_F(PhysicsTest, BoxChangesAfterTheFirstQueryTakeEffect) {
+  Collider2D& c = box("c", {0, 0}, {100, 100});
+  EXPECT_EQ(physics().overlap_point({300, 0}, kAll), nullptr);
+  c.set_size({800, 100});
+  EXPECT_EQ(physics().overlap_point({300, 0}, kAll), &c);
+  c.set_offset({1000, 0});
+  EXPECT_EQ(physics().overlap_point({300, 0}, kAll), nullptr);
+  EXPECT_EQ(physics().overlap_point({1300, 0}, kAll), &c);
+}
+
+TEST_F(PhysicsTest, LineCastStopsAtTheNearestAcrossManyCells) {
+  std::vector<Collider2D*> column;
+  for (int i = 0; i < 12; ++i) column.push_back(&box("k" + std::to_string(i), {0, i * 300.0f - 1500}, {100, 100}));
+  auto up = physics().linecast({0, -3000}, {0, 100000}, kAll);
+  ASSERT_TRUE(up);
+  EXPECT_EQ(up->collider, column[0]);
+  auto down = physics().linecast({0, 100000}, {0, -3000}, kAll);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->collider, column[11]);
+  EXPECT_EQ(physics().linecast_all({0, -3000}, {0, 100000}, kAll).size(), 12u);
+}
+
+}  // namespace
+}  // namespace enginetest
