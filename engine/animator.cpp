@@ -16,10 +16,14 @@ using Ease = Animator::Track::Ease;
 
 float eased(Ease e, float p) {
   switch (e) {
-    case Ease::Linear: return p;
-    case Ease::In: return p * p;
-    case Ease::Out: return p * (2 - p);
-    case Ease::InOut: return p < 0.5f ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
+    case Ease::Linear:
+      return p;
+    case Ease::In:
+      return p * p;
+    case Ease::Out:
+      return p * (2 - p);
+    case Ease::InOut:
+      return p < 0.5f ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
   }
   return p;
 }
@@ -88,6 +92,7 @@ void Animator::play(std::string_view name) {
   current_ = it->name;
   time_ = 0;
   done_ = false;
+  played_frame_ = Time::frame();
   warned_.assign(it->tracks.size(), false);
   apply();
 }
@@ -103,7 +108,8 @@ void Animator::start() {
 
 void Animator::update() {
   const State* s = state();
-  if (!s || done_) return;
+  // The first moment shows for the whole frame it was played in, whoever played it.
+  if (!s || done_ || played_frame_ == Time::frame()) return;
   time_ += Time::delta_time();
   if (time_ >= s->length) {
     if (s->loop && s->length > 0) {
@@ -132,15 +138,25 @@ void Animator::apply() {
       if (time_ >= t.start) o->set_active(t.to > 0.5f);
       continue;
     }
-    const float p = t.duration > 0 ? std::clamp((time_ - t.start) / t.duration, 0.0f, 1.0f) : (time_ >= t.start ? 1.0f : 0.0f);
+    const float p =
+        t.duration > 0 ? std::clamp((time_ - t.start) / t.duration, 0.0f, 1.0f) : (time_ >= t.start ? 1.0f : 0.0f);
     const float v = t.from + (t.to - t.from) * eased(t.ease, p);
     Transform& tr = o->transform();
     switch (t.property) {
-      case Property::Alpha: o->set_alpha(v); break;
-      case Property::Scale: tr.set_local_scale(v); break;
-      case Property::PosX: tr.set_local_position({v, tr.local_position().y}); break;
-      case Property::PosY: tr.set_local_position({tr.local_position().x, v}); break;
-      case Property::Active: break;
+      case Property::Alpha:
+        o->set_alpha(v);
+        break;
+      case Property::Scale:
+        tr.set_local_scale(v);
+        break;
+      case Property::PosX:
+        tr.set_local_position({v, tr.local_position().y});
+        break;
+      case Property::PosY:
+        tr.set_local_position({tr.local_position().x, v});
+        break;
+      case Property::Active:
+        break;
     }
   }
 }

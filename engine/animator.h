@@ -1,6 +1,8 @@
 // Animator: plays named states; a state is data — a few tweens of alpha, scale, position or the
 // active flag of the object or one of its named descendants.
 //
+// The state time starts running in the frame after play(), so its first moment is always seen.
+//
 // Scene data ("Animator" component):
 //   {"default": "idle",                         // optional: played at start
 //    "states": {
@@ -18,6 +20,7 @@
 // leave the other coordinate alone. A non-looping state applies its end once and then leaves the
 // object to the game. Faults in the data are DataErrors naming the place.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +69,9 @@ class Animator : public Component {
   std::string current_;
   int state_index_ = -1;
   float time_ = 0;
-  bool done_ = false;             // the end of a non-looping state has been applied
-  std::vector<bool> warned_;      // per track: its missing target was reported in this play
+  bool done_ = false;               // the end of a non-looping state has been applied
+  std::uint64_t played_frame_ = 0;  // frame of the last play(): time starts running after it
+  std::vector<bool> warned_;        // per track: its missing target was reported in this play
 };
 
 }  // namespace eng

@@ -14,7 +14,9 @@ namespace {
 std::uint32_t g_next_seed = 0x9e3779b9u;
 }  // namespace
 
-ParticleSystem::ParticleSystem() : rng_(g_next_seed) { g_next_seed = g_next_seed * 1664525u + 1013904223u; }
+ParticleSystem::ParticleSystem() : rng_(g_next_seed) {
+  g_next_seed = g_next_seed * 1664525u + 1013904223u;
+}
 
 float ParticleSystem::rnd() {
   // xorshift32: never zero for a non-zero seed.
@@ -83,11 +85,14 @@ void ParticleSystem::update() {
 void ParticleSystem::finish() {
   playing_ = false;
   switch (stop_action) {
-    case StopAction::None: break;
+    case StopAction::None:
+      break;
     case StopAction::Callback:
       if (on_stopped) on_stopped();
       break;
-    case StopAction::Destroy: game_object().scene().destroy(game_object()); break;
+    case StopAction::Destroy:
+      game_object().scene().destroy(game_object());
+      break;
   }
 }
 
@@ -111,7 +116,9 @@ void ParticleSystem::configure(const DataFields& f) {
   color_end = f.get_color("color_end", color_end);
   if (f.has("sprite")) sprite = f.get_sprite("sprite");
   const std::string action = f.get_enum("stop_action", "none", {"none", "callback", "destroy"});
-  stop_action = action == "callback" ? StopAction::Callback : action == "destroy" ? StopAction::Destroy : StopAction::None;
+  stop_action = action == "callback"  ? StopAction::Callback
+                : action == "destroy" ? StopAction::Destroy
+                                      : StopAction::None;
   if (duration <= 0) f.fail("duration", "must be more than 0 seconds");
   if (lifetime <= 0) f.fail("lifetime", "must be more than 0 seconds");
   if (burst < 0) f.fail("burst", "must not be negative");

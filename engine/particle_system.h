@@ -36,8 +36,8 @@ class ParticleSystem : public Component {
   float duration = 1.0f;  // seconds of emission per cycle
   bool looping = false;
   bool play_on_start = true;
-  int burst = 20;         // particles emitted at the start of each cycle
-  float rate = 0;         // further particles per second while emitting
+  int burst = 20;  // particles emitted at the start of each cycle
+  float rate = 0;  // further particles per second while emitting
   float lifetime = 0.8f;
   float speed_min = 200, speed_max = 600;
   float direction = 90, spread = 360;  // degrees; 90 is up

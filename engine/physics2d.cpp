@@ -15,7 +15,9 @@ Collider2D::~Collider2D() {
   if (registered_) game_object().scene().physics().remove(this);
 }
 
-void Collider2D::on_attach() { game_object().scene().physics().add(this); }
+void Collider2D::on_attach() {
+  game_object().scene().physics().add(this);
+}
 
 void Collider2D::on_destroy() {
   if (registered_) game_object().scene().physics().remove(this);
@@ -123,8 +125,21 @@ void Physics2D::moved(Collider2D* c) {
 
 void Physics2D::file(Collider2D* c) const {
   const Rect b = c->world_box();
-  c->cells_ = {cell_of(b.x - kFileMargin), cell_of(b.y - kFileMargin), cell_of(b.x + b.w + kFileMargin),
-               cell_of(b.y + b.h + kFileMargin)};
+  const std::array<int, 4> range{cell_of(b.x - kFileMargin), cell_of(b.y - kFileMargin),
+                                 cell_of(b.x + b.w + kFileMargin), cell_of(b.y + b.h + kFileMargin)};
+  if (c->filed_ && range == c->cells_) {
+    // Still in the same cells (the usual small step): only the boxes change.
+    for (int y = range[1]; y <= range[3]; ++y)
+      for (int x = range[0]; x <= range[2]; ++x)
+        for (Slot& s : cell(x, y))
+          if (s.collider == c) {
+            s.box = b;
+            break;
+          }
+    return;
+  }
+  if (c->filed_) unfile(c);
+  c->cells_ = range;
   for (int y = c->cells_[1]; y <= c->cells_[3]; ++y)
     for (int x = c->cells_[0]; x <= c->cells_[2]; ++x) cell(x, y).push_back({b, c, c->order_});
   c->filed_ = true;
@@ -147,7 +162,6 @@ void Physics2D::unfile(Collider2D* c) const {
 void Physics2D::flush() const {
   for (Collider2D* c : pending_) {
     c->pending_ = false;
-    if (c->filed_) unfile(c);
     file(c);
   }
   pending_.clear();
@@ -244,8 +258,9 @@ void Physics2D::collect_hits(Vec2 a, Vec2 b, std::uint32_t mask, std::vector<Ray
 std::vector<RaycastHit> Physics2D::linecast_all(Vec2 a, Vec2 b, std::uint32_t mask) const {
   std::vector<RaycastHit> hits;
   collect_hits(a, b, mask, hits);
-  std::sort(hits.begin(), hits.end(),
-            [](const RaycastHit& x, const RaycastHit& y) { return before(x, x.collider->order_, y, y.collider->order_); });
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+    return before(x, x.collider->order_, y, y.collider->order_);
+  });
   return hits;
 }
 

@@ -17,7 +17,7 @@ namespace eng {
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
-  Vec2 size{100, 100};   // in the object's own units (scaled by its world scale)
+  Vec2 size{100, 100};  // in the object's own units (scaled by its world scale)
   Vec2 offset{0, 0};
   void set_size(Vec2 s);
   void set_offset(Vec2 o);
@@ -80,7 +80,7 @@ class Physics2D {
   static int cell_of(float v);
   void flush() const;  // re-files every collider that may have moved
   void next_stamp() const;
-  void file(Collider2D* c) const;
+  void file(Collider2D* c) const;  // files it anew, or updates it where it is
   void unfile(Collider2D* c) const;
   std::vector<Slot>& cell(int x, int y) const { return cells_[static_cast<std::size_t>(y * kCells + x)]; }
   template <class Visit>

@@ -39,7 +39,9 @@ GameObject* find_tagged(GameObject& o, std::string_view tag) {
 }
 }  // namespace
 
-Scene::Scene() : root_(std::make_unique<GameObject>("<scene>", *this)), previous_(g_current) { g_current = this; }
+Scene::Scene() : root_(std::make_unique<GameObject>("<scene>", *this)), previous_(g_current) {
+  g_current = this;
+}
 
 Scene::~Scene() {
   // Every object is destroyed as if by destroy(), so components hear on_destroy.
@@ -52,7 +54,9 @@ Scene::~Scene() {
   if (g_current == this) g_current = previous_;
 }
 
-Scene* Scene::current() { return g_current; }
+Scene* Scene::current() {
+  return g_current;
+}
 
 GameObject& Scene::create(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(std::move(name), *this);
@@ -77,7 +81,9 @@ void Scene::destroy(GameObject& obj) {
   if (obj.parent_ && !obj.parent_->destroyed_) graveyard_.push_back(obj.detach_from_parent());
 }
 
-GameObject* Scene::find_with_tag(std::string_view tag) { return find_tagged(*root_, tag); }
+GameObject* Scene::find_with_tag(std::string_view tag) {
+  return find_tagged(*root_, tag);
+}
 
 std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) {
   std::vector<GameObject*> out;
@@ -86,7 +92,9 @@ std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) {
   return out;
 }
 
-std::vector<GameObject*> Scene::all_objects() { return root_->descendants(false, true); }
+std::vector<GameObject*> Scene::all_objects() {
+  return root_->descendants(false, true);
+}
 
 void Scene::collect(GameObject& o) {
   if (!o.active_) return;

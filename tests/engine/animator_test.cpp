@@ -1,5 +1,6 @@
 // Animator: states from data, tracks applied over time, looping, unknown states, data faults.
 #include "engine/animator.h"
+
 #include "engine/data_fields.h"
 #include "engine_fixture.h"
 
@@ -42,12 +43,10 @@ TEST_F(AnimatorTest, TracksFollowTheStateTime) {
     float alpha, scale, x;
     bool badge;
   } table[] = {
-      {1, 0.0f, 0.5f, -100, false},   // start plays the default: first moment applied
-      {2, 0.25f, 0.5f, -50, false},   // scale waits for its start and holds "from"
-      {3, 0.5f, 0.5f, 0, false},
-      {4, 0.75f, 0.625f, 0, true},    // ease "in": (0.5)^2 of the way
-      {5, 1.0f, 1.0f, 0, true},
-      {8, 1.0f, 1.0f, 0, true},       // ended: holds the last values
+      {1, 0.0f, 0.5f, -100, false},                               // start plays the default: first moment applied
+      {2, 0.25f, 0.5f, -50, false},                               // scale waits for its start and holds "from"
+      {3, 0.5f, 0.5f, 0, false},    {4, 0.75f, 0.625f, 0, true},  // ease "in": (0.5)^2 of the way
+      {5, 1.0f, 1.0f, 0, true},     {8, 1.0f, 1.0f, 0, true},     // ended: holds the last values
   };
   int done = 0;
   for (auto& row : table) {
@@ -113,9 +112,11 @@ TEST_F(AnimatorTest, DataFaultsNameTheirPlace) {
     const char* json;
     const char* pointer;
   } faults[] = {
-      {R"({"states": {"s": {"tracks": [{"prop": "spin", "from": 0, "to": 1}]}}})", "/components/Animator/states/s/tracks/0/prop"},
+      {R"({"states": {"s": {"tracks": [{"prop": "spin", "from": 0, "to": 1}]}}})",
+       "/components/Animator/states/s/tracks/0/prop"},
       {R"({"states": {"s": {"tracks": [{"prop": "x", "to": 1}]}}})", "/components/Animator/states/s/tracks/0"},
-      {R"({"states": {"s": {"tracks": [{"prop": "x", "from": 0, "to": 1, "speed": 2}]}}})", "/components/Animator/states/s/tracks/0/speed"},
+      {R"({"states": {"s": {"tracks": [{"prop": "x", "from": 0, "to": 1, "speed": 2}]}}})",
+       "/components/Animator/states/s/tracks/0/speed"},
       {R"({"states": {"s": {"loop": 1}}})", "/components/Animator/states/s/loop"},
       {R"({"states": {"s": {"tracks": {}}}})", "/components/Animator/states/s/tracks"},
       {R"({"default": "t", "states": {"s": {}}})", "/components/Animator/default"},

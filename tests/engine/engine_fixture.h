@@ -19,8 +19,12 @@
 
 namespace eng {
 // Readable failures for the value types.
-inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Rect& r, std::ostream* os) { *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]"; }
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+  *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+}
 }  // namespace eng
 
 namespace enginetest {
@@ -29,10 +33,18 @@ namespace enginetest {
 class Hook : public eng::Component {
  public:
   std::function<void()> on_start, on_update, on_destroyed, on_disabled;
-  void start() override { if (on_start) on_start(); }
-  void update() override { if (on_update) on_update(); }
-  void on_destroy() override { if (on_destroyed) on_destroyed(); }
-  void on_disable() override { if (on_disabled) on_disabled(); }
+  void start() override {
+    if (on_start) on_start();
+  }
+  void update() override {
+    if (on_update) on_update();
+  }
+  void on_destroy() override {
+    if (on_destroyed) on_destroyed();
+  }
+  void on_disable() override {
+    if (on_disabled) on_disabled();
+  }
 };
 
 class EngineTest : public ::testing::Test {

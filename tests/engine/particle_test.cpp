@@ -18,8 +18,8 @@ class ParticleTest : public EngineTest {
     eng::Time::set_delta_time(0.1f);
   }
   ParticleSystem& effect(const std::string& fields, Vec2 at = {}) {
-    GameObject& o = eng::SceneLoader::build(scene, R"({"name": "fx", "components": {"ParticleSystem": )" + fields + "}}",
-                                            nullptr);
+    GameObject& o =
+        eng::SceneLoader::build(scene, R"({"name": "fx", "components": {"ParticleSystem": )" + fields + "}}", nullptr);
     o.transform().set_position(at);
     return *o.get_component<ParticleSystem>();
   }
@@ -27,13 +27,14 @@ class ParticleTest : public EngineTest {
 
 TEST_F(ParticleTest, BurstAtStartFromTheWorldPositionThenFliesAndFalls) {
   auto& ps = effect(R"({"burst": 5, "lifetime": 0.5, "speed": [100, 100], "direction": 0, "spread": 0,
-                        "gravity": -100})", {30, 40});
+                        "gravity": -100})",
+                    {30, 40});
   EXPECT_FALSE(ps.is_playing());
   step();  // start: plays (burst at the position), then the first update moves them
   ASSERT_EQ(ps.particles().size(), 5u);
   for (auto& p : ps.particles()) {
-    EXPECT_NEAR(p.pos.x, 40, 1e-3);   // 100 units/s to the right for 0.1 s
-    EXPECT_NEAR(p.pos.y, 39, 1e-3);   // gravity: -10 units/s after 0.1 s
+    EXPECT_NEAR(p.pos.x, 40, 1e-3);  // 100 units/s to the right for 0.1 s
+    EXPECT_NEAR(p.pos.y, 39, 1e-3);  // gravity: -10 units/s after 0.1 s
   }
   step(4);
   EXPECT_TRUE(ps.particles().empty());  // lifetime 0.5 s

@@ -92,7 +92,8 @@ TEST_F(PhysicsTest, GridAgreesWithAPlainScanEverywhere) {
   for (int i = 0; i < 300; ++i) {
     const float span = i % 10 == 0 ? 12000.0f : 1500.0f;  // some far beyond the grid
     const float w = i % 50 == 0 ? 20000.0f : std::round(eng::Random::range(0, 4)) * 64;
-    Collider2D& c = box("b" + std::to_string(i), {coord(span), coord(span)}, {w, std::round(eng::Random::range(0, 4)) * 64});
+    Collider2D& c =
+        box("b" + std::to_string(i), {coord(span), coord(span)}, {w, std::round(eng::Random::range(0, 4)) * 64});
     if (i % 7 == 0) c.game_object().set_layer(layer_b);
     if (i % 11 == 0) c.set_enabled(false);
     if (i % 13 == 0) c.game_object().set_active(false);
@@ -105,7 +106,7 @@ TEST_F(PhysicsTest, GridAgreesWithAPlainScanEverywhere) {
       Vec2 p{coord(span), coord(span)}, q{coord(span), coord(span)};
       if (i % 9 == 0) q.x = p.x;  // straight up or down a cell line
       if (i % 9 == 1) q.y = p.y;
-      if (i % 17 == 0) q = p;     // a point-sized segment
+      if (i % 17 == 0) q = p;  // a point-sized segment
       answers += expect_agreement(p, q, masks[i % 3]);
     }
   };
@@ -136,7 +137,8 @@ TEST_F(PhysicsTest, FirstRegisteredWinsAmongOverlappingBoxes) {
 TEST_F(PhysicsTest, MovingAParentMovesEveryColliderBelowIt) {
   GameObject& board = make("board");
   std::vector<Collider2D*> blocks;
-  for (int i = 0; i < 10; ++i) blocks.push_back(&box("k" + std::to_string(i), {i * 150.0f - 700, 0}, {140, 140}, &board));
+  for (int i = 0; i < 10; ++i)
+    blocks.push_back(&box("k" + std::to_string(i), {i * 150.0f - 700, 0}, {140, 140}, &board));
   EXPECT_EQ(physics().overlap_point({-700, 0}, kAll), blocks[0]);
   board.transform().set_local_position({0, 900});
   EXPECT_EQ(physics().overlap_point({-700, 0}, kAll), nullptr);

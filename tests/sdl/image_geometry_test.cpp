@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace eng::sdl {
 namespace {
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{Image::Fill::Vertical, 0.5f, true, {0, 0, 200, 50}, {0, 0, 100, 25}},
         // Amounts outside 0..1 are held to it.
         FillCase{Image::Fill::Horizontal, 1.5f, false, {0, 0, 200, 100}, {0, 0, 100, 50}},
-        FillCase{Image::Fill::Vertical, -1.0f, false, {0, 100, 200, 0}, {0, 50, 100, 0}}));
+        FillCase{Image::Fill::Vertical, -1.0f, false, {0, 100, 200, 0}, {0, 50, 100, 0}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(NineSlice, BordersKeepTheirSizeAndTheMiddleStretches) {
   const float slice[4] = {10, 10, 10, 10};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace eng::sdl {
 namespace {
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Taller: bars above and below (120 px each).
         Case{540, 1200, 270, 120, {0, 960}}, Case{540, 1200, 270, 600, {0, 0}},
         // Twice as wide as tall enough: height decides the scale.
-        Case{2160, 1920, 540, 0, {-540, 960}}, Case{2160, 1920, 1080, 960, {0, 0}}));
+        Case{2160, 1920, 540, 0, {-540, 960}}, Case{2160, 1920, 1080, 960, {0, 0}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Letterbox, ContentAndRectangles) {
   const Letterbox box(1000, 960);

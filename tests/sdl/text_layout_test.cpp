@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace eng::sdl {
 namespace {
 
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Closing punctuation hangs at the end of the line rather than start the next.
                       Case{"你好。世界", 25, {"你好。", "世界"}}, Case{"ab, cd", 20, {"ab,", "cd"}},
                       // A word longer than the line is cut; each line keeps at least one character.
-                      Case{"abcdef", 30, {"abc", "def"}}, Case{"abc", 5, {"a", "b", "c"}}));
+                      Case{"abcdef", 30, {"abc", "def"}}, Case{"abc", 5, {"a", "b", "c"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace eng::sdl

@@ -1,0 +1,115 @@
+// Resources: natural order, picture sizes, clip lengths, templates and text assets by path.
+#include "engine/resources.h"
+
+#include <string>
+
+#include "engine/data_fields.h"
+#include "engine_fixture.h"
+
+namespace enginetest {
+namespace {
+
+using eng::Resources;
+
+std::string be32(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+std::string le32(std::uint32_t v) {
+  return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+}
+// The start of a PNG: signature and header chunk, which is all the size needs.
+std::string png(std::uint32_t w, std::uint32_t h) {
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5);
+}
+// A WAV with a fmt chunk (the given byte rate) and `bytes` of sound data.
+std::string wav(std::uint32_t byte_rate, std::uint32_t bytes) {
+  std::string fmt = "fmt " + le32(16) + std::string("\x01\0\x01\0", 4) + le32(byte_rate / 2) + le32(byte_rate) +
+                    std::string("\x02\0\x10\0", 4);
+  std::string data = "data" + le32(bytes) + std::string(bytes, '\0');
+  return "RIFF" + le32(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
+}
+
+class ResourcesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    old_root_ = Resources::root();
+    Resources::set_root(dir_.path());
+  }
+  void TearDown() override {
+    Resources::set_root(old_root_);
+    EngineTest::TearDown();
+  }
+  TempDir dir_;
+  std::string old_root_;
+};
+
+TEST(NaturalLessTest, DigitRunsCompareAsNumbers) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool less;
+  } table[] = {{"2", "10", true},   {"10", "2", false},    {"a2", "a10", true},     {"a10b", "a10c", true},
+               {"a", "a1", true},   {"a1", "a", false},    {"1024", "2048", true},  {"x9y", "x10", true},
+               {"07", "7", true},   {"7", "07", false},    {"same", "same", false}, {"", "a", true},
+               {"b1", "a2", false}, {"1.png", "1a", true}, {"ztp2", "ztp02", false}};
+  for (auto& row : table) EXPECT_EQ(eng::natural_less(row.a, row.b), row.less) << row.a << " < " << row.b;
+}
+
+TEST_F(ResourcesTest, FolderIsListedInNaturalOrderWithSizes) {
+  for (const char* n : {"10", "2", "1", "32", "04"})
+    dir_.write(std::string("fkpftp/") + n + ".png", png(100 + std::stoi(n), 50));
+  dir_.write("fkpftp/notes.txt", "not a picture");
+  dir_.write("fkpftp/broken.png", "not a png at all, long enough to read");
+  std::string names;
+  for (const eng::Sprite* s : Resources::sprites("fkpftp")) names += s->name + " ";
+  EXPECT_EQ(names, "1 2 04 10 32 ");
+  const eng::Sprite* s = Resources::sprite("fkpftp/32");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->width, 132);
+  EXPECT_EQ(s->height, 50);
+  EXPECT_EQ(s->path, "fkpftp/32");
+  EXPECT_EQ(Resources::sprites("fkpftp")[4], s);  // one record per picture
+  EXPECT_EQ(Resources::sprite("fkpftp/broken"), nullptr);
+  EXPECT_TRUE(logged(eng::LogLevel::Error, "broken.png is not a PNG picture"));
+  EXPECT_TRUE(Resources::sprites("missing-folder").empty());
+}
+
+TEST_F(ResourcesTest, ClipLengthComesFromTheWavHeader) {
+  dir_.write("sy/hit.wav", wav(88200, 44100));
+  dir_.write("sy/cut.wav", wav(88200, 88200).substr(0, 1000));  // truncated: counts what is there
+  const eng::AudioClip* hit = Resources::clip("sy/hit");
+  ASSERT_TRUE(hit);
+  EXPECT_FLOAT_EQ(hit->length, 0.5f);
+  const eng::AudioClip* cut = Resources::clip("sy/cut");
+  ASSERT_TRUE(cut);
+  EXPECT_NEAR(cut->length, (1000.0f - 44) / 88200, 1e-6);
+  EXPECT_EQ(Resources::clips("sy").size(), 2u);
+  EXPECT_EQ(Resources::clip("sy/none"), nullptr);
+}
+
+TEST_F(ResourcesTest, TemplatesAndTextsByPath) {
+  dir_.write("yzwt/fkgz.json", R"({"name": "fkgz"})");
+  dir_.write("gksj/1.txt", "level one");
+  const eng::Template* t = Resources::template_at("yzwt/fkgz");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->name, "fkgz");
+  EXPECT_EQ(t->path, "yzwt/fkgz");
+  EXPECT_EQ(Resources::templates("yzwt").front(), t);
+  EXPECT_EQ(Resources::text("gksj/1"), "level one");
+  EXPECT_EQ(Resources::text("gksj/1.txt"), "level one");
+  EXPECT_FALSE(Resources::text("gksj/2"));
+}
+
+TEST_F(ResourcesTest, TemplateSyntaxFaultNamesFileLineAndColumn) {
+  dir_.write("yzwt/bad.json", "{\n  \"name\": \"x\",\n  oops\n}");
+  try {
+    Resources::template_at("yzwt/bad");
+    FAIL() << "accepted";
+  } catch (const eng::DataError& e) {
+    EXPECT_NE(std::string(e.what()).find(dir_.path() + "/yzwt/bad.json:3:3"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
