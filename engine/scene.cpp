@@ -106,7 +106,15 @@ bool Scene::runs(const Component& c) {
   return !c.removed_ && c.owner_ && c.owner_->active_in_hierarchy();
 }
 
+void Scene::at_frame_end(std::function<void()> fn) {
+  if (in_frame_)
+    frame_end_.push_back(std::move(fn));
+  else
+    fn();
+}
+
 void Scene::update() {
+  in_frame_ = true;
   frame_list_.clear();
   collect(*root_);
   // Every new component starts before any update of the frame, so an update may rely on the
@@ -122,6 +130,17 @@ void Scene::update() {
     if (runs(*c)) c->resume_routines();
   }
   frame_list_.clear();
+  in_frame_ = false;
+  // Moved out first: a callback may ask for more, which then runs at once.
+  auto end_work = std::move(frame_end_);
+  frame_end_.clear();
+  for (auto& fn : end_work) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::error(std::string("end of frame: ") + e.what());
+    }
+  }
   reclaim();
 }
 

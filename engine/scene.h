@@ -1,5 +1,6 @@
 // Scene: the tree of objects that the game lives in, and the per-frame pass over it.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ class Scene {
   // is logged with the object's path and the frame goes on. Then reclaim destroyed objects.
   // Components added during the frame start in the next one.
   void update();
+  // True while update() runs (components are being called).
+  bool in_frame() const { return in_frame_; }
+  // Runs fn once when the current frame's updates are done (at once when no frame is running).
+  // Work that many updates of one frame ask for — a save, say — is done once, at the end.
+  void at_frame_end(std::function<void()> fn);
   // Frees destroyed objects and removed components (the end of every update does it).
   void reclaim();
   // Tells every component that the app goes to (true) or comes back from (false) the background.
@@ -58,6 +64,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> retired_;
   std::vector<Component*> frame_list_;
+  std::vector<std::function<void()>> frame_end_;
+  bool in_frame_ = false;
   Scene* previous_ = nullptr;
 };
 

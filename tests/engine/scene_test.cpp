@@ -172,3 +172,26 @@ TEST_F(SceneTest, FindWithTagTakesTheFirstActiveInHierarchyOrder) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(SceneTest, FrameEndWorkRunsOnceAfterEveryUpdateAndAtOnceOutsideAFrame) {
+  std::vector<std::string> calls;
+  for (const char* name : {"a", "b"}) {
+    auto& h = make(name).add_component<Hook>();
+    h.on_update = [&, name] {
+      calls.push_back(std::string("update ") + name);
+      scene.at_frame_end([&, name] { calls.push_back(std::string("end ") + name); });
+    };
+  }
+  step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"update a", "update b", "end a", "end b"}));
+  EXPECT_FALSE(scene.in_frame());
+  calls.clear();
+  scene.at_frame_end([&] { calls.push_back("now"); });
+  EXPECT_EQ(calls, (std::vector<std::string>{"now"}));
+}
+
+}  // namespace
+}  // namespace enginetest
