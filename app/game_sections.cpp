@@ -2,12 +2,66 @@
 // record as the save file writes it, the current level and the active flag of every screen.
 #include <nlohmann/json.hpp>
 
+#include "ads/standin_network.h"
 #include "app/snapshot.h"
+#include "board/fkgzkz.h"
+#include "board/fkkz.h"
+#include "board/yxjmkz.h"
 #include "core/jd_json.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/scene.h"
+#include "engine/widgets.h"
+#include "screens/jbxxkz.h"
+#include "screens/jzjmkz.h"
+#include "screens/qrjmkz.h"
+#include "screens/xyjmkz.h"
+#include "screens/ysjmkz.h"
+#include "screens/zbjmkz.h"
+#include "screens/zjmkz.h"
 
 namespace app {
+
+namespace {
+
+// A block record's marks by their flag names; "hc" for an armed merge-prop shot.
+nlohmann::ordered_json marks(const game::FK& f) {
+  nlohmann::ordered_json m = nlohmann::ordered_json::array();
+  const std::pair<bool, const char*> flags[] = {{f.zs, "zs"}, {f.jb, "jb"}, {f.sd, "sd"}, {f.bd, "bd"},
+                                                {f.xl, "xl"}, {f.zd, "zd"}, {f.hc, "hc"}};
+  for (const auto& [on, name] : flags)
+    if (on) m.push_back(name);
+  return m;
+}
+
+// Every block cell of the board with its world position, kind, state and record.
+void board(nlohmann::ordered_json& j) {
+  j = nlohmann::ordered_json::array();
+  if (!game::xt::yxjm) return;
+  for (const game::fkgzkz* c : game::xt::yxjm->cells()) {
+    const eng::Vec2 p = c->transform().position();
+    const game::FK* f = c->fk ? c->fk->gzfk.get() : nullptr;
+    nlohmann::ordered_json e = {{"x", p.x}, {"y", p.y}, {"lx", c->lx}, {"zt", c->zt}};
+    e["fs"] = f ? f->fs : 0;
+    e["bh"] = f ? f->bh : 0;
+    e["marks"] = f ? marks(*f) : nlohmann::ordered_json::array();
+    e["xhc"] = c->xhc;
+    e["xfs"] = c->xfs;
+    j.push_back(std::move(e));
+  }
+}
+
+// The two next-block previews.
+void previews(nlohmann::ordered_json& j) {
+  j = nlohmann::ordered_json::array();
+  if (!game::xt::yxjm) return;
+  for (const game::fkkz* v : {game::xt::yxjm->fk0, game::xt::yxjm->fk1}) {
+    const game::FK* f = v ? v->gzfk.get() : nullptr;
+    j.push_back(f ? nlohmann::ordered_json{{"fs", f->fs}, {"bh", f->bh}, {"hc", f->hc}} : nlohmann::ordered_json());
+  }
+}
+
+}  // namespace
 
 void register_game_sections() {
   using game::xt;
@@ -25,9 +79,37 @@ void register_game_sections() {
     j = {{"bh", gk.bh}, {"sjbh", gk.sjbh}, {"fstj", gk.fstj}, {"zstj", gk.zstj}};
   });
   register_section("screens", [](nlohmann::ordered_json& j) {
-    // One entry per registered screen controller; none of the screens exists in this build yet
-    // (the sound controller is not a screen).
+    // One entry per registered screen controller (the sound controller is not a screen).
     j = nlohmann::ordered_json::object();
+    if (xt::jbxx) j["jbxx"] = xt::jbxx->game_object().active_in_hierarchy();
+    if (xt::xyjm) j["xyjm"] = xt::xyjm->game_object().active_in_hierarchy();
+    if (xt::ysjm) j["ysjm"] = xt::ysjm->game_object().active_in_hierarchy();
+    if (xt::jzjm) j["jzjm"] = xt::jzjm->game_object().active_in_hierarchy();
+    if (xt::zjm) j["zjm"] = xt::zjm->game_object().active_in_hierarchy();
+    if (xt::zbjm) j["zbjm"] = xt::zbjm->game_object().active_in_hierarchy();
+    if (xt::yxjm) j["yxjm"] = xt::yxjm->game_object().active_in_hierarchy();
+  });
+  register_section("dialogs", [](nlohmann::ordered_json& j) {
+    // The open message dialogs' texts in draw order under the UI root: bottom to top.
+    j = nlohmann::ordered_json::array();
+    if (!xt::uihb) return;
+    for (const auto& child : xt::uihb->game_object().children())
+      if (const auto* d = child->destroyed() ? nullptr : child->get_component<game::qrjmkz>())
+        j.push_back(d->tswz ? d->tswz->text : std::string());
+  });
+  register_section("board", board);
+  register_section("previews", previews);
+  register_section("board_y", [](nlohmann::ordered_json& j) {
+    const eng::Transform* b = xt::yxjm ? xt::yxjm->fkbj : nullptr;
+    j = b ? b->local_position().y : 0.0f;
+  });
+  register_section("ydzt", [](nlohmann::ordered_json& j) { j = xt::yxjm ? xt::yxjm->ydzt : 0; });
+  register_section("ads", [](nlohmann::ordered_json& j) {
+    // What the stand-in ad network shows: the full-screen kind (or null) and the banner strip.
+    eng::Scene* scene = eng::Scene::current();
+    const game::StandinOnScreen on = scene ? game::standin_on_screen(*scene) : game::StandinOnScreen{};
+    j = {{"showing", on.showing.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(on.showing)},
+         {"banner", on.banner}};
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "ads/sdkkz.h"
 #include "core/game_components.h"
 #include "core/xt.h"
 #include "engine/clock.h"
@@ -37,6 +38,7 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   eng::register_engine_components();
   game::register_game_components();
   game::xt::kfzms = s.developer_keys;
+  game::sdkkz::pz(s.ads_json, o.headless);  // placement codes and the stand-in network's behaviour
   if (o.play_level) game::xt::zlgk = *o.play_level;
   game::xt::zlwj = o.play_endless;
   if (o.resources_dir) eng::Resources::set_root(*o.resources_dir);

@@ -3,19 +3,41 @@
 // measures time spent in the background, and holds the play state every screen shares.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/component.h"
+#include "core/wtq.h"
 #include "engine/math.h"
 
 namespace game {
 
 class syjmkz;
+class jbxxkz;
+class xyjmkz;
+class ysjmkz;
+class jzjmkz;
+class zjmkz;
+class zbjmkz;
+class yxjmkz;
+class ggxt;
+class sdkkz;
 
 class xt : public eng::Component {
  public:
   // Screen registry, filled once at start-up (only the screens this build has).
   static eng::Transform* uihb;  // uihb — UI root; parent of dialogs and fly-ins made at run time
+  static jbxxkz* jbxx;          // jbxx — coin information bar on "jbxxjm"
+  static xyjmkz* xyjm;          // xyjm — agreement screen on "xyjm"
+  static ysjmkz* ysjm;          // ysjm — privacy policy / user agreement text screen on "ysjm"
   static syjmkz* syjm;          // syjm — sound controller on "syjm"
+  static jzjmkz* jzjm;          // jzjm — loading screen on "jzjm"
+  static zjmkz* zjm;            // zjm — main menu on "zjm"
+  static zbjmkz* zbjm;          // zbjm — level-flow panel on "zbjm": preparation, pause, results
+  static yxjmkz* yxjm;          // yxjm — game screen on "yxjm": the play loop, props and pickups
+  static ggxt* gg;              // gg — ad scheduler on "ggxt"
+  // sdk — the ad network adapter on the object tagged "sdk"; kept only to decide whether quitting
+  // is allowed (screens reach advertising through gg).
+  static sdkkz* sdk;
 
   // Shared play state.
   static int yxms;      // yxms — game mode: 0 classic levels, 1 endless
@@ -54,6 +76,14 @@ class xt : public eng::Component {
   static void zjmxs();
   // jzjs — loading has ended: the main menu, or the game a developer flag asks for.
   static void jzjs();
+  // tsxs — open a message dialog (text wz; pb: the text wraps, its lines are estimated; ss: run
+  // on confirm; p: icon template shown above the text, "" for none; fz: offer a cancel button).
+  static void tsxs(const std::string& wz, bool pb, wtq ss, const std::string& p, bool fz);
+  // jpxs — start a reward fly-in at world position wz showing "+sl" with the icon of kind p
+  // ("jb", "zs", "tl", "hc"); ss runs when it lands on its counter.
+  static void jpxs(eng::Vec2 wz, int sl, wtq ss, const std::string& p);
+  // tcyx — quit the app; refused (does nothing) when no ad network adapter was found.
+  static void tcyx();
   // phyd — one step of t toward mb at speed sd; true (without moving) once within jl.
   static bool phyd(eng::Transform& t, eng::Vec2 mb, float sd, float jl);
 

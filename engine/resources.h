@@ -13,6 +13,8 @@
 
 namespace eng {
 
+class TemplateTree;
+
 // A picture. Backends attach their texture to it lazily.
 struct Sprite {
   std::string name;  // file name without extension ("3")
@@ -36,6 +38,8 @@ struct Template {
   std::string path;
   std::string file;
   std::shared_ptr<const nlohmann::ordered_json> data;
+  // The checked, compiled form of data, made by the scene loader at first use (see template_tree.h).
+  mutable std::shared_ptr<const TemplateTree> tree;
 };
 
 class Resources {

@@ -128,3 +128,35 @@ TEST_F(XtTest, PhydStepsTowardTheTargetAndArrivesWithinReach) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A component that refreshes (and so saves) twice within one frame, as a merge chain does.
+class TwoRefreshes : public eng::Component {
+ public:
+  void update() override {
+    yxsj::jd->jb += 1;
+    xt::sjgx();
+    yxsj::jd->jb += 1;
+    xt::sjgx();
+    on_disk_during_frame = eng::Storage::read("wjsj.json").value_or("");
+  }
+  std::string on_disk_during_frame;
+};
+
+TEST_F(XtTest, ChangesOfAFrameAreSavedOnceWhenItEndsAndAtOnceOutsideAFrame) {
+  frames(1);
+  const std::string before = *eng::Storage::read("wjsj.json");
+  auto& c = scene_.create("refresher").add_component<TwoRefreshes>();
+  frames(1);
+  EXPECT_EQ(c.on_disk_during_frame, before);  // nothing written in the middle of the frame
+  EXPECT_NE(eng::Storage::read("wjsj.json")->find("\"jb\": 2"), std::string::npos);
+  c.set_enabled(false);
+  yxsj::jd->jb = 9;
+  xt::sjgx();  // a tap's handler runs between frames: saved at once
+  EXPECT_NE(eng::Storage::read("wjsj.json")->find("\"jb\": 9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Amounts outside 0..1 are held to it.
         FillCase{Image::Fill::Horizontal, 1.5f, false, {0, 0, 200, 100}, {0, 0, 100, 50}},
         FillCase{Image::Fill::Vertical, -1.0f, false, {0, 100, 200, 0}, {0, 50, 100, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(NineSlice, BordersKeepTheirSizeAndTheMiddleStretches) {
   const float slice[4] = {10, 10, 10, 10};

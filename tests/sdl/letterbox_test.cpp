@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{540, 1200, 270, 120, {0, 960}}, Case{540, 1200, 270, 600, {0, 0}},
         // Twice as wide as tall enough: height decides the scale.
         Case{2160, 1920, 540, 0, {-540, 960}}, Case{2160, 1920, 1080, 960, {0, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(Letterbox, ContentAndRectangles) {
   const Letterbox box(1000, 960);

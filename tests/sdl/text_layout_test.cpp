@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"你好。世界", 25, {"你好。", "世界"}}, Case{"ab, cd", 20, {"ab,", "cd"}},
                       // A word longer than the line is cut; each line keeps at least one character.
                       Case{"abcdef", 30, {"abc", "def"}}, Case{"abc", 5, {"a", "b", "c"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 }  // namespace
 }  // namespace eng::sdl

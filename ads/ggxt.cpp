@@ -1,0 +1,207 @@
+#include "ads/ggxt.h"
+
+#include <array>
+#include <utility>
+
+#include "ads/sdkkz.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "screens/jzjmkz.h"
+#include "screens/syjmkz.h"
+
+namespace game {
+namespace {
+
+// Start and end labels of the rewarded requests.
+const std::array<std::pair<const char*, const char*>, 7> kRewardLabels{{
+    {"激励视频_经典模式复活_开始", "激励视频_经典模式复活_结束"},
+    {"激励视频_无尽模式复活_开始", "激励视频_无尽模式复活_结束"},
+    {"激励视频_商店体力_开始", "激励视频_商店体力_结束"},
+    {"激励视频_商店助推_开始", "激励视频_商店助推_结束"},
+    {"激励视频_商店合成_开始", "激励视频_商店合成_结束"},
+    {"激励视频_商店金币_开始", "激励视频_商店金币_结束"},
+    {"激励视频_签到_开始", "激励视频_签到_结束"},
+}};
+
+// Reload triggers are armed above this and fire once they run down to it.
+constexpr float kTriggerFloor = 0.1f;
+// Seconds between load attempts while nothing is loaded.
+constexpr float kRetry = 2.0f;
+// A show arms the reload trigger with this.
+constexpr float kAfterShow = 0.5f;
+
+}  // namespace
+
+std::string ggxt::end_label(const std::string& start) {
+  for (const auto& [s, e] : kRewardLabels)
+    if (start == s) return e;
+  return "未找到视频点击节点";
+}
+
+void ggxt::uicsh() {
+  sdk = game_object().get_component_in_children<sdkkz>(true);
+  if (sdk)
+    sdk->csh();
+  else
+    eng::Log::error("ggxt: no ad network adapter below " + game_object().path() + ": no advertisements");
+  cpjzdjs = 3;
+  jljzdjs = 3;
+}
+
+void ggxt::kpgg() {
+  if (xt::syjm) xt::syjm->sy(false);
+  kpggjz = false;
+  kpggjs = true;
+  kpggdjs = 0;
+  kpddjs_ = kSplashWait;
+}
+
+void ggxt::kpggbfjs() {
+  kpggjz = true;
+  kpggjs = true;
+  if (xt::syjm) xt::syjm->sy(true);
+  if (xt::jzjm) xt::jzjm->xs();
+}
+
+void ggxt::kpggcsjs() { ++yxsj::kpggcs; }
+
+void ggxt::cpgg() {
+  cpjzdjs = kAfterShow;
+  cpggjs = false;
+  // With nothing loaded no video shows, and the request ends at once, uncounted.
+  if (!sdk || !sdk->ShowFullScreenVideoAd()) cpggjs = true;
+}
+
+void ggxt::cpggbfjs() {
+  cpggdjs = 0;
+  cpggjs = true;
+  ++yxsj::cpggcs;
+}
+
+void ggxt::jlgg(wtq ff) {
+  if (!jlggjs) return;
+  testEvent = std::move(ff);
+  if (yxsj::jd && yxsj::jd->xaz) {
+    yxsj::jd->xaz = false;
+    jlggbfjs();
+    return;
+  }
+  jljzdjs = kAfterShow;
+  jlggjs = false;
+  jlddjs_ = kRewardWait;
+  jlyzs_ = sdk && sdk->rewardAd && sdk->ShowRewardAd();
+}
+
+void ggxt::jlggbfjs() {
+  sj = testEvent;
+  if (sj) {
+    const wtq once = std::exchange(sj, wtq{});
+    once();
+  }
+  jlggjs = true;
+  jlyzs_ = false;
+  ++yxsj::jlggcs;
+  jlggdjs = 0;
+}
+
+void ggxt::hfgg() {
+  dbggjz = false;
+  if (sdk) sdk->LoadExpressBannerAd();
+}
+
+void ggxt::hfggbfjs() {
+  ++yxsj::dbggcs;
+  if (sdk) sdk->CloseBannerAd();
+}
+
+bool ggxt::IsShowedBanner() const { return sdk && sdk->dbggjz; }
+
+void ggxt::update() {
+  if (!sdk) return;
+  const float dt = eng::Time::delta_time();
+  splash_step(dt);
+  interstitial_step(dt);
+  rewarded_step(dt);
+  if (!dbggjz && sdk->dbggjz) {
+    dbggjz = true;
+    sdk->ShowExpressBannerAd();
+  }
+}
+
+void ggxt::splash_step(float dt) {
+  if (!kpggjz) {
+    if (sdk->kpggjz && kpggjs) {
+      kpggjz = true;  // showing: no more load attempts
+      kpggjs = false;
+    } else {
+      if (kpggdjs <= 0) {
+        kpggdjs = kRetry;
+        sdk->LoadSplashAd();
+      }
+      kpggdjs -= dt;
+      kpddjs_ -= dt;
+      if (kpddjs_ <= 0) {
+        eng::Log::info("no splash advertisement loaded in time: going on without one");
+        sdk->CancelSplashAd();
+        kpggbfjs();
+      }
+    }
+  }
+  if (sdk->kpggjs && !kpggjs) kpggbfjs();
+}
+
+void ggxt::interstitial_step(float dt) {
+  if (cpjzdjs > kTriggerFloor) {
+    cpjzdjs -= dt;
+    if (cpjzdjs <= kTriggerFloor) {
+      cpggjz = false;
+      cpggdjs = 0;
+    }
+  }
+  if (!cpggjz) {
+    cpggdjs -= dt;
+    if (cpggdjs <= 0) {
+      cpggdjs = kRetry;
+      sdk->LoadFullScreenVideoAd();
+    }
+    if (sdk->cpggjz) cpggjz = true;
+  }
+  if (sdk->cpggjs && !cpggjs) cpggbfjs();
+}
+
+void ggxt::rewarded_step(float dt) {
+  if (jljzdjs > kTriggerFloor) {
+    jljzdjs -= dt;
+    if (jljzdjs <= kTriggerFloor) {
+      jlggjz = false;
+      jlggdjs = 0;
+    }
+  }
+  if (!jlggjz) {
+    jlggdjs -= dt;
+    if (jlggdjs <= 0) {
+      jlggdjs = kRetry;
+      sdk->LoadRewardAd();
+    }
+    if (sdk->jlggjz) jlggjz = true;
+  }
+  if (jlggjs) return;
+  if (!jlyzs_) {
+    // Nothing was loaded at the request: show the first video that loads, or give up in time.
+    if (sdk->rewardAd) {
+      jlyzs_ = sdk->ShowRewardAd();
+    } else if ((jlddjs_ -= dt) <= 0) {
+      eng::Log::info("no rewarded video could be shown: the request ends without its reward");
+      jlggjs = true;
+    }
+    return;
+  }
+  if (sdk->jlggjs) {
+    rewardType = end_label(rewardType);
+    jlggbfjs();
+  }
+}
+
+}  // namespace game

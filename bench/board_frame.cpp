@@ -1,0 +1,147 @@
+// Speed of one frame of play on a full board.
+//   BM_FullBoardFrame: the scene's whole frame (every cell's step, the five lanes, the game
+//   screen's step with its line checks, a few effects running) on the 5 × 15 board: goal
+//   <= 40 us median.
+//   BM_PlayStep: the game screen's own step and the five lanes' steps on that board (the share of
+//   the frame that the play loop adds to the cells and the engine).
+//   BM_FrameByCells: the same frame over 75 … 1000 resting cells; the cost per cell stays flat.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "board/fk.h"
+#include "board/fkgzkz.h"
+#include "board/wzgzkz.h"
+#include "board/yxjmkz.h"
+#include "core/game_components.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/storage.h"
+
+namespace {
+
+using game::xt;
+using game::yxjmkz;
+
+constexpr int kEffects = 8;  // effects kept running during the frames
+
+// The shipped scene with a level-1 game started directly, its board cleared.
+struct Game {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby_bench_board_frame";
+  std::unique_ptr<eng::Scene> scene;
+
+  Game() {
+    eng::Log::set_level(eng::LogLevel::Error);
+    std::filesystem::remove_all(dir);
+    eng::Storage::set_root(dir.string());
+    eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
+    eng::register_engine_components();
+    game::register_game_components();
+    xt::reset_statics();
+    eng::Time::reset();
+    eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
+    eng::Random::seed(1);
+    scene = std::make_unique<eng::Scene>();
+    eng::SceneLoader::load_scene(*scene, "scene/main");
+    frame();
+    game::yxsj::jzzy();
+    xt::zlgk = 1;
+    xt::jzjs();
+    yx().fkqc();
+    frame();
+  }
+  ~Game() {
+    scene.reset();
+    xt::reset_statics();
+    std::filesystem::remove_all(dir);
+  }
+  yxjmkz& yx() { return *xt::yxjm; }
+  void frame() {
+    eng::Time::tick();
+    scene->update();
+  }
+  // cols × rows resting cells, bottom row centred at y0; the top row grey so that nothing rises,
+  // ranks chosen so that no two neighbours are equal (nothing merges).
+  void fill(int cols, int rows, float x0, float y0) {
+    const auto& t = *game::yxsj::yzwt.at("fkgz");
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < cols; ++j) {
+        eng::GameObject& o = eng::SceneLoader::instantiate(*scene, t, &yx().fkbj->game_object());
+        o.transform().set_position({x0 + 184.0f * j, y0 + 180.0f * i});
+        auto& c = *o.get_component<game::fkgzkz>();
+        if (i == rows - 1) {
+          c.csh(nullptr);
+          c.zksc();
+        } else {
+          c.csh(std::make_shared<game::FK>((2 * i + j) % 7, 0, 0, 0));
+          c.fksc();
+        }
+      }
+  }
+  void keep_effects() {
+    while (yx().txbj->child_count() < kEffects) yx().cjtxxs("pstx", {0, 600});
+  }
+  // The board in descent, back at the same height each frame so the game never ends.
+  void hold(float y) {
+    yx().ydzt = 1;
+    xt::yxzt = 1;
+    yx().fkbj->set_local_position({0, y});
+  }
+};
+
+void run(benchmark::State& state, Game& g, float board_y) {
+  g.keep_effects();
+  for (int k = 0; k < 10; ++k) g.frame();  // settle: snaps, lane states, effect start
+  for (auto _ : state) {
+    g.hold(board_y);
+    g.frame();
+    if (g.yx().txbj->child_count() < kEffects) {
+      state.PauseTiming();
+      g.keep_effects();
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_FullBoardFrame(benchmark::State& state) {
+  Game g;
+  g.fill(5, 15, -368, 300);
+  run(state, g, -50);  // the bottom row lies on the arrival line: descent
+  state.counters["cells"] = static_cast<double>(g.yx().cells().size());
+}
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PlayStep(benchmark::State& state) {
+  Game g;
+  g.fill(5, 15, -368, 300);
+  g.keep_effects();
+  for (int k = 0; k < 10; ++k) g.frame();
+  for (auto _ : state) {
+    g.hold(-50);
+    g.yx().update();
+    for (game::wzgzkz* w : g.yx().wzgzlb) w->update();
+  }
+}
+BENCHMARK(BM_PlayStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FrameByCells(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int rows = 25, cols = n / rows;
+  Game g;
+  // Centred on the board's column 2 and above the loss line, inside the physics grid.
+  g.fill(cols, rows, -184.0f * (cols / 2), -600);
+  run(state, g, 0);
+  state.SetComplexityN(n);
+  state.counters["ns_per_cell"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameByCells)->Arg(75)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+}  // namespace

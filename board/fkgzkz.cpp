@@ -1,0 +1,119 @@
+// fkgzkz: set-up, entry points and the contact probe of a block cell.
+#include "board/fkgzkz.h"
+
+#include <string>
+
+#include "board/fkkz.h"
+#include "core/yxsj.h"
+#include "engine/log.h"
+#include "engine/physics2d.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+
+namespace game {
+
+void fkgzkz::csh(FKp f) {
+  if (f) game_object().set_name(std::to_string(f->fs));
+  mtr = &transform();
+  go = &game_object();
+  go->for_each_descendant([this](eng::GameObject& o) {
+    const std::string& n = o.name();
+    eng::Transform* t = &o.transform();
+    if (n == "shang") sd = t;
+    else if (n == "xia") xd = t;
+    else if (n == "zuo") zd = t;
+    else if (n == "you") yd = t;
+    else if (n == "zuoshang") zsd = t;
+    else if (n == "youshang") ysd = t;
+    else if (n == "zuoxia") zxd = t;
+    else if (n == "youxia") yxd = t;
+    else if (n == "bj") bj = t;
+    else if (n == "zk") zk = &o;
+    else if (n == "fk") fk = o.get_component<fkkz>();
+  });
+  bl = 1;
+  zt = 1;
+  if (fk) fk->csh(std::move(f));
+  show_view(false);
+  show_cover(false);
+}
+
+void fkgzkz::show_view(bool on) {
+  if (fk) fk->game_object().set_active(on);
+}
+
+void fkgzkz::show_cover(bool on) {
+  if (zk) zk->set_active(on);
+}
+
+void fkgzkz::fksc() {
+  lx = 1;
+  zt = 0;
+  show_cover(false);
+  show_view(true);
+}
+
+void fkgzkz::zksc() {
+  lx = -1;
+  zt = 0;
+  show_cover(true);
+}
+
+void fkgzkz::zkxl() {
+  lx = -1;
+  zt = 1;
+  show_cover(true);
+}
+
+void fkgzkz::fkfs() {
+  lx = 1;
+  zt = 1;
+  xfs = true;
+  show_view(true);
+}
+
+void fkgzkz::fkhc() {
+  lx = 1;
+  zt = 2;
+  xhc = true;
+  show_view(true);
+  bl = kTqBl;
+  if (bj) bj->set_local_scale(bl);
+}
+
+void fkgzkz::syhcq() {
+  lx = 1;
+  zt = 1;
+  fssd = kHcFssd;
+  show_view(false);
+  show_cover(false);
+  // The shot's glow is a child of the cell, so it travels with it.
+  auto it = yxsj::yzwt.find("hctx");
+  if (it == yxsj::yzwt.end() || !it->second) {
+    eng::Log::warn("fkgzkz: template \"hctx\" is missing; the merge-prop shot flies without its glow");
+    return;
+  }
+  eng::GameObject& tx = eng::SceneLoader::instantiate(go->scene(), *it->second, go);
+  tx.transform().set_position(mtr->position());
+}
+
+fkgzkz* fkgzkz::pzfk(const eng::Transform* d) const {
+  if (!d || !go) return nullptr;
+  static const std::uint32_t kFkMask = eng::Layers::mask("fk");
+  eng::Collider2D* c = go->scene().physics().overlap_point(d->position(), kFkMask);
+  if (!c || &c->game_object() == go) return nullptr;
+  return c->game_object().get_component<fkgzkz>();
+}
+
+std::vector<fkgzkz*> fkgzkz::probe(std::initializer_list<eng::Transform*> points, Keep keep) const {
+  std::vector<fkgzkz*> out;
+  out.reserve(points.size());
+  for (eng::Transform* p : points)
+    if (fkgzkz* c = pzfk(p); c && keep(*c)) out.push_back(c);
+  return out;
+}
+
+bool fkgzkz::gone() const { return !go || go->destroyed(); }
+
+}  // namespace game

@@ -1,0 +1,191 @@
+// fkgzkz: the merge check and its outcomes — merging, clearing around, the merge-prop blast,
+// doubling, the big-block explosion — and the removal of cells with their pickups.
+#include <climits>
+#include <memory>
+
+#include "board/fkgzkz.h"
+#include "board/fkkz.h"
+#include "board/yxjmkz.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "screens/syjmkz.h"
+
+namespace game {
+
+namespace {
+
+// Task counters of the progress record that merges count.
+constexpr std::size_t kCzXc = 2;  // blocks absorbed since the last launch
+constexpr std::size_t kCzDk = 3;  // merge results reaching the counter's threshold fjtj
+
+const FK* record(const fkgzkz& c) { return c.fk ? c.fk->gzfk.get() : nullptr; }
+bool locked(const fkgzkz& c) {
+  const FK* f = record(c);
+  return f && f->sd;
+}
+
+void count(std::size_t czbh) {
+  if (yxsj::jd && yxsj::jd->czlb.size() > czbh) ++yxsj::jd->czlb[czbh].cs;
+}
+
+// The score saturates instead of wrapping: explosions of doubled giants add up to 2^30 each.
+void add_score(int fs) { xt::dqfs = fs > INT_MAX - xt::dqfs ? INT_MAX : xt::dqfs + fs; }
+
+void ui_sound(const char* mc) {
+  if (xt::syjm) xt::syjm->uiyxbf(mc);
+}
+void fx_sound(const char* mc) {
+  if (xt::syjm) xt::syjm->txsybf(mc, false);
+}
+void effect(const char* mc, eng::Vec2 p) {
+  if (xt::yxjm) xt::yxjm->cjtxxs(mc, p);
+}
+void shake() {
+  if (xt::yxjm) xt::yxjm->zdtx();
+}
+
+// Endless milestones: the number a merge reaches pays a reward fly-in.
+void milestone(int fs) {
+  yxjmkz* g = xt::yxjm;
+  if (xt::yxms != 1 || !g) return;
+  switch (fs) {
+    case 128: g->jbjldh(10); break;
+    case 256: g->hcjldh(); break;
+    case 512: g->jbjldh(30); break;
+    case 1024: g->tljldh(); break;
+    case 2048: g->jbjldh(150); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void fkgzkz::hcjs() {
+  const FK* f = record(*this);
+  if (!f || f->sd) return;
+  const std::vector<fkgzkz*> kept = probe({sd, xd, zd, yd}, [](const fkgzkz& c) {
+    return c.lx == 1 && c.zt == 0 && record(c) && !locked(c);
+  });
+  if (f->hc) {
+    shake();
+    hcbz();
+    for (fkgzkz* n : kept) n->fsjb();
+    return;
+  }
+  if (f->fs >= kBjfkFs) {
+    bjfk();
+    return;
+  }
+  int absorbed = 0;
+  for (fkgzkz* n : kept) {
+    if (n->gone() || record(*n)->fs != f->fs) continue;
+    n->fwqc();
+    n->xh();
+    count(kCzXc);
+    ++absorbed;
+  }
+  if (absorbed > 0) {
+    zt = 2;
+    hcfk();
+  }
+}
+
+void fkgzkz::hcfk() {
+  const FKp old = fk->gzfk;  // keeps the record alive through the removal below
+  fwqc();
+  ui_sound("Merge");
+  shake();
+  // A long chain (more than two blocks removed since the launch) yields a coin block; otherwise
+  // the game screen draws the mark.
+  const int dj = xt::xcsl > 2 ? 2 : (xt::yxjm ? xt::yxjm->scxdj() : 0);
+  auto nf = std::make_shared<FK>(old->bh + 1, yxsj::jd ? yxsj::jd->fkpfbh : 0, 0, dj);
+  if (yxsj::jd && yxsj::jd->czlb.size() > kCzDk && nf->fs >= yxsj::jd->czlb[kCzDk].fjtj) count(kCzDk);
+
+  auto it = yxsj::yzwt.find("fkgz");
+  eng::Transform* board = xt::yxjm && xt::yxjm->fkbj ? xt::yxjm->fkbj : mtr->parent();
+  if (it != yxsj::yzwt.end() && it->second) {
+    eng::GameObject& o =
+        eng::SceneLoader::instantiate(go->scene(), *it->second, board ? &board->game_object() : nullptr);
+    o.transform().set_position(mtr->position());
+    if (fkgzkz* c = o.get_component<fkgzkz>()) {
+      c->csh(nf);
+      c->fkhc();
+    }
+  } else {
+    eng::Log::error("fkgzkz: template \"fkgz\" is missing; the merge result cannot be placed");
+  }
+  milestone(nf->fs);
+  add_score(nf->fs);
+  if (xt::yxms == 1 && yxsj::jd && xt::dqfs >= yxsj::jd->zgfs) yxsj::jd->zgfs = xt::dqfs;
+  xh();
+  xt::sjgx();
+}
+
+void fkgzkz::fwqc() {
+  for (fkgzkz* n : probe({sd, xd, zd, yd}, [](const fkgzkz&) { return true; })) {
+    if (n->gone()) continue;
+    if (n->lx == -1) {
+      n->xh();
+    } else if (n->lx == 1 && locked(*n)) {
+      fx_sound("Unblock");
+      effect("sdjctx", n->mtr->position());
+      n->fk->gzfk->sd = false;
+      n->fk->sjgx();
+      n->fkfs();
+    }
+  }
+}
+
+void fkgzkz::xh() {
+  if (gone()) return;
+  if (lx == 1) ++xt::xcsl;
+  djpd();
+  effect("pstx", mtr->position());
+  go->scene().destroy(*go);
+}
+
+void fkgzkz::djpd() {
+  const FK* f = record(*this);
+  yxjmkz* g = xt::yxjm;
+  if (!f || !g) return;
+  const eng::Vec2 p = mtr->position();
+  if (f->zs) g->hdzs(p);
+  if (f->jb) g->hdjb(p, f->fs, xhc);
+  if (f->bd) g->sybd(p);
+  if (f->xl) g->syxl(p);
+}
+
+void fkgzkz::hcbz() {
+  if (gone()) return;
+  fx_sound("Slam");
+  effect("hcbztx", mtr->position());
+  go->scene().destroy(*go);
+}
+
+void fkgzkz::fsjb() {
+  if (gone() || !fk || !fk->gzfk) return;
+  // A block at the largest number stays as it is.
+  if (!fk->gzfk->fb()) return;
+  fk->sjgx();
+  fkhc();
+}
+
+void fkgzkz::bjfk() {
+  fx_sound("Slam");
+  const std::vector<fkgzkz*> kept =
+      probe({sd, xd, zd, yd, zsd, ysd, zxd, yxd}, [](const fkgzkz& c) { return c.lx == 1; });
+  for (fkgzkz* n : kept) {
+    if (n->gone()) continue;
+    n->fwqc();
+    n->xh();
+  }
+  if (const FK* f = record(*this)) add_score(f->fs);
+  effect("wjtx", mtr->position());
+  xt::sjgx();
+  xh();
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "board/fkkz.h"
+
+#include <string>
+
+#include "board/fkgzkz.h"
+#include "board/yxjmkz.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/clock.h"
+#include "engine/scene.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+
+namespace game {
+
+namespace {
+
+void show(eng::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+template <class W>
+void show(W* w, bool on) {
+  if (w) w->game_object().set_active(on);
+}
+
+}  // namespace
+
+void fkkz::csh(FKp f) {
+  mtr = &transform();
+  // A later child of the same name replaces an earlier one.
+  game_object().for_each_descendant([this](eng::GameObject& o) {
+    const std::string& n = o.name();
+    if (n == "fktp") fktp = o.get_component<eng::Image>();
+    else if (n == "zztp") zztp = o.get_component<eng::Image>();
+    else if (n == "pftp") pftp = o.get_component<eng::Image>();
+    else if (n == "zdwz") zdwz = o.get_component<eng::Text>();
+    else if (n == "fswz") fswz = o.get_component<eng::Text>();
+    else if (n == "sd") sd = &o;
+    else if (n == "zs") zs = &o;
+    else if (n == "jb") jb = &o;
+    else if (n == "bd") bd = &o;
+    else if (n == "zd") zd = &o;
+    else if (n == "xl") xl = &o;
+  });
+  gzfk = std::move(f);
+  csh();
+  sjgx();
+}
+
+void fkkz::csh() {
+  for (eng::GameObject* o : {sd, zs, jb, bd, zd, xl}) show(o, false);
+}
+
+void fkkz::sjgx() {
+  if (!gzfk) return;
+  const FK& f = *gzfk;
+  show(pftp, true);
+  show(fswz, true);
+  if (pftp) {
+    // A skin number outside the loaded pictures shows no skin rather than a blank tile.
+    const bool known = f.pfbh >= 0 && f.pfbh < static_cast<int>(yxsj::fkpf.size());
+    pftp->sprite = known ? yxsj::fkpf[static_cast<std::size_t>(f.pfbh)] : nullptr;
+    if (!known) show(pftp, false);
+  }
+  if (fswz) fswz->text = std::to_string(f.fs);
+  if (fktp) fktp->color = f.fkys;
+  if (zztp) zztp->color = f.zzys;
+  show(sd, f.sd);
+  show(zs, f.zs);
+  show(jb, f.jb);
+  show(bd, f.bd);
+  show(zd, f.zd);
+  show(xl, f.xl);
+  // A badge replaces the skin picture; a bomb shows neither skin nor number, only its countdown.
+  if (f.sd || f.zs || f.jb || f.bd || f.xl) show(pftp, false);
+  if (f.zd) {
+    show(pftp, false);
+    show(fswz, false);
+  }
+}
+
+void fkkz::update() {
+  if (!gzfk || !gzfk->zd || !zd || !zd->active_self() || xt::yxzt != 1) return;
+  if (gzfk->zddjs > 0) {
+    gzfk->zddjs -= eng::Time::delta_time();
+  } else {
+    zdbz();
+    return;
+  }
+  if (zdwz) zdwz->text = yxsj::sjgsh(gzfk->zddjs, 0);
+}
+
+void fkkz::zdbz() {
+  if (xt::syjm) xt::syjm->txsybf("Bomb", false);
+  if (xt::yxjm) {
+    xt::yxjm->cjtxxs("zdbztx", transform().position());
+    xt::yxjm->sbdjs = 0.5f;
+  }
+  // The view sits on the cell's "fk" child: the whole cell goes. A view outside a cell (a
+  // preview, a shop cell) takes only its own object with it.
+  eng::GameObject* cell = &game_object();
+  for (eng::GameObject* p = game_object().parent(); p; p = p->parent())
+    if (p->get_component<fkgzkz>()) {
+      cell = p;
+      break;
+    }
+  game_object().scene().destroy(*cell);
+}
+
+}  // namespace game

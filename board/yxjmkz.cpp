@@ -1,0 +1,147 @@
+// The game screen itself: binding, show and hide, the heads-up display, pause, position getters.
+#include "board/yxjmkz.h"
+
+#include <string>
+
+#include "board/fkgzkz.h"
+#include "board/fkkz.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/animator.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+#include "screens/zbjmkz.h"
+
+namespace game {
+
+namespace {
+constexpr int kPushUpStep = 11;  // tutorial step that introduces the push-up
+constexpr int kMergeStep = 13;   // tutorial step that introduces the merge prop
+
+eng::Vec2 world_of(const eng::Transform* t) { return t ? t->position() : eng::Vec2{}; }
+eng::Vec2 world_of(const eng::GameObject* o) { return o ? o->transform().position() : eng::Vec2{}; }
+eng::Vec2 world_of(const eng::Component* c) { return c ? c->transform().position() : eng::Vec2{}; }
+void show(eng::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+}  // namespace
+
+bool yxjmkz::ydwc(int n) {
+  const JD* jd = yxsj::jd.get();
+  return jd && n >= 0 && n < static_cast<int>(jd->ydlb.size()) && jd->ydlb[static_cast<std::size_t>(n)].wc;
+}
+
+void yxjmkz::uicsh() {
+  go = &game_object();
+  mtr = &transform();
+  for (eng::GameObject* o : go->descendants(false, true)) {
+    const std::string& n = o->name();
+    if (n == "fkbj") fkbj = &o->transform();
+    else if (n == "txbj") txbj = &o->transform();
+    else if (n == "wzbj") wzbj = &o->transform();
+    else if (n == "zttp") zttp = o->get_component<eng::Image>();
+    else if (n == "jncd0") jncd0 = o->get_component<eng::Image>();
+    else if (n == "jncd1") jncd1 = o->get_component<eng::Image>();
+    else if (n == "jbtb") jbtb = o;
+    else if (n == "zstb") zstb = o;
+    else if (n == "fkhctx") fkhctx = o;
+    else if (n == "yxfs") yxfs = &o->transform();
+    else if (n == "bdcjtx") bdcjtx = o->get_component<eng::Animator>();
+    else if (n == "xlcjtx") xlcjtx = o->get_component<eng::Animator>();
+    else if (n == "tlslwz") tlslwz = o->get_component<eng::Text>();
+    else if (n == "hcslwz") hcslwz = o->get_component<eng::Text>();
+    else if (n == "dqfswz") dqfswz = o->get_component<eng::Text>();
+    else if (n == "gkfswz") gkfswz = o->get_component<eng::Text>();
+    else if (n == "dqzswz") dqzswz = o->get_component<eng::Text>();
+    else if (n == "jbwz") jbwz = o->get_component<eng::Text>();
+    else if (n == "fhtx") fhtx = o->get_component<eng::ParticleSystem>();
+    else if (n == "tlsytx") tlsytx = o->get_component<eng::ParticleSystem>();
+    else if (n == "fk0") fk0 = o->get_component<fkkz>();
+    else if (n == "fk1") fk1 = o->get_component<fkkz>();
+    else if (n == "tlgq") tlgq = o;
+    else if (n == "hcgq") hcgq = o;
+
+    eng::Button* b = o->get_component<eng::Button>();
+    if (!b) continue;
+    if (n == "ztkg") b->add_listener([this] { yxzt(); });
+    else if (n == "tlkg") b->add_listener([this] { sytl(); });
+    else if (n == "hckg") b->add_listener([this] { syhc(); });
+  }
+  show(fkhctx, false);
+  if (fkbj) cswz = fkbj->local_position();
+  if (fk0) fk0->csh(nullptr);
+  if (fk1) fk1->csh(nullptr);
+}
+
+void yxjmkz::xs() {
+  go->set_active(true);
+  mtr->set_as_last_sibling();
+  if (fkbj) fkbj->set_local_position(cswz);
+  sjgx();
+}
+
+void yxjmkz::gb() {
+  go->set_active(false);
+  mtr->set_as_first_sibling();
+}
+
+void yxjmkz::sjgx() {
+  if (!go || !go->active_in_hierarchy()) return;
+  const JD* jd = yxsj::jd.get();
+  if (jd) {
+    if (zttp && jd->ztpfbh >= 0 && jd->ztpfbh < static_cast<int>(yxsj::ztpf.size()))
+      zttp->sprite = yxsj::ztpf[static_cast<std::size_t>(jd->ztpfbh)];
+    if (tlslwz) tlslwz->text = std::to_string(jd->tl);
+    if (hcslwz) hcslwz->text = std::to_string(jd->hc);
+    show(tlgq, ydwc(kPushUpStep) && jd->tl > 0);
+    show(hcgq, ydwc(kMergeStep) && jd->hc > 0);
+  }
+  if (fk0) fk0->sjgx();
+  if (fk1) fk1->sjgx();
+  const bool wj = xt::yxms == 1;
+  show(zstb, !wj);
+  show(gkfswz ? &gkfswz->game_object() : nullptr, !wj);
+  show(jbtb, wj);
+  if (dqfswz) dqfswz->text = std::to_string(xt::dqfs);
+  if (wj) {
+    if (jbwz && jd) jbwz->text = std::to_string(jd->jb);
+  } else {
+    if (dqzswz) dqzswz->text = std::to_string(xt::dqzs) + "/" + std::to_string(yxsj::dqgk.zstj);
+    if (gkfswz) gkfswz->text = std::to_string(yxsj::dqgk.fstj);
+  }
+  if (xt::yxzt == 1 && sldjs <= 0) sljc();
+}
+
+void yxjmkz::yxzt() {
+  if (xt::zbjm) xt::zbjm->yxzt();
+  if (xt::syjm) xt::syjm->uiyxbf("Click");
+}
+
+eng::Vec2 yxjmkz::zstbwz() const { return world_of(zstb); }
+eng::Vec2 yxjmkz::jbtbwz() const { return world_of(jbtb); }
+eng::Vec2 yxjmkz::tldjwz() const { return world_of(tlslwz); }
+eng::Vec2 yxjmkz::hcdjwz() const { return world_of(hcslwz); }
+eng::Vec2 yxjmkz::yxfswz() const { return world_of(yxfs); }
+
+std::vector<fkgzkz*> yxjmkz::cells() const {
+  std::vector<fkgzkz*> out;
+  if (!fkbj) return out;
+  const int n = fkbj->child_count();
+  out.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    if (auto* c = fkbj->child(i).game_object().get_component<fkgzkz>()) out.push_back(c);
+  return out;
+}
+
+eng::GameObject* yxjmkz::place(const std::string& mc, eng::Transform* parent, eng::Vec2 p) {
+  const auto it = yxsj::yzwt.find(mc);
+  if (it == yxsj::yzwt.end() || !it->second || !parent) return nullptr;
+  eng::GameObject& o = eng::SceneLoader::instantiate(game_object().scene(), *it->second, &parent->game_object());
+  o.transform().set_position(p);
+  return &o;
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+// Props (push-up, merge prop) and the pickups that cleared marked blocks trigger, the mark draw
+// for merge results, the effect spawner, the merge shake and the endless reward fly-ins.
+#include <algorithm>
+
+#include "board/fkkz.h"
+#include "board/sxjkz.h"
+#include "board/yxjmkz.h"
+#include "core/sp.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/animator.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "screens/syjmkz.h"
+
+namespace game {
+
+namespace {
+constexpr float kPropCooldown = 5.0f;  // seconds both props wait after either is used
+constexpr float kPushUpTime = 2.0f;    // seconds the push-up drives the board upward
+constexpr float kFreezeTime = 3.0f;    // seconds a freeze stops the descent
+constexpr float kShakeBump = 30.0f;    // units the board jumps up on a merge
+constexpr int kPushUpStep = 11;        // tutorial step that introduces the push-up
+constexpr int kMergeStep = 13;         // tutorial step that introduces the merge prop
+constexpr int kPushUpCounter = 4;      // task counter: push-ups used
+constexpr int kMergeCounter = 5;       // task counter: merge props used
+
+void ui(const char* mc) {
+  if (xt::syjm) xt::syjm->uiyxbf(mc);
+}
+void fx(const char* mc, bool loop = false) {
+  if (xt::syjm) xt::syjm->txsybf(mc, loop);
+}
+void count(JD& jd, int i) {
+  if (static_cast<int>(jd.czlb.size()) > i) jd.czlb[static_cast<std::size_t>(i)].cs += 1;
+}
+}  // namespace
+
+void yxjmkz::sytl() {
+  JD* jd = yxsj::jd.get();
+  if (!jd || jd->tl <= 0 || jndjs > 0 || !ydwc(kPushUpStep)) return;
+  ui("Push");
+  jd->tl -= 1;
+  count(*jd, kPushUpCounter);
+  tldjs = kPushUpTime;
+  jndjs = kPropCooldown;
+  ydzt = 2;
+  sjgx();
+  if (tlsytx) tlsytx->play();
+  // The analytics "UseItem" report ("Pushup") goes here once analytics is part of the game.
+}
+
+void yxjmkz::syhc() {
+  JD* jd = yxsj::jd.get();
+  if (!jd || jd->hc <= 0 || jndjs > 0 || !ydwc(kMergeStep)) return;
+  ui("Blast");
+  fx("GetMagic", true);
+  jd->hc -= 1;
+  count(*jd, kMergeCounter);
+  jndjs = kPropCooldown;
+  sjgx();
+  if (fkhctx) fkhctx->set_active(true);
+  if (fk0) {
+    fk0->game_object().set_active(false);
+    if (fk0->gzfk) fk0->gzfk->hc = true;
+  }
+  // The analytics "UseItem" report ("Magic") goes here once analytics is part of the game.
+}
+
+void yxjmkz::hdzs(eng::Vec2 p) {
+  cjtxxs("hdzstx", p);
+  fx("Quest");
+  if (xt::yxms == 1)
+    hdzsjp();
+  else
+    xt::jpxs(p, 1, [this] { hdzsjp(); }, "zs");
+}
+
+void yxjmkz::hdzsjp() {
+  xt::dqzs += 1;
+  sjgx();
+}
+
+void yxjmkz::hdjb(eng::Vec2 p, int sl, bool xhc) {
+  cjtxxs("hdjbtx", p);
+  fx("Coin");
+  if (xhc && xt::yxms == 0) xt::dqjb += sl;
+  xt::sjgx();
+}
+
+void yxjmkz::sybd(eng::Vec2 p) {
+  cjtxxs("bdtx", p);
+  fx("Frozen");
+  if (xt::xlbs == 1) {
+    xt::xlbs = 0;
+    bddjs = kFreezeTime;
+    if (bdcjtx) bdcjtx->play("cx");
+  } else if (xt::xlbs == 2) {
+    xt::xlbs = 1;
+    if (xlcjtx) xlcjtx->play("xs");
+  }
+}
+
+void yxjmkz::syxl(eng::Vec2 p) {
+  cjtxxs("xltx", p);
+  fx("Fast");
+  if (xt::xlbs == 0) {
+    xt::xlbs = 1;
+    bddjs = 0;
+    if (bdcjtx) bdcjtx->play("xs");
+  } else if (xt::xlbs == 1) {
+    xt::xlbs = 2;
+    if (xlcjtx) xlcjtx->play("cx");
+  }
+}
+
+int yxjmkz::scxdj() const {
+  if (eng::Random::range_int(0, 99) < 25) return 0;
+  const JD* jd = yxsj::jd.get();
+  const int gk = jd ? jd->dqgk : 0;
+  const int n = gk < 50 ? gk / 10 + 1 : 5;
+  const int k = std::min(n, jd ? jd->SW() : 0);
+  const int b = k <= 1 ? 0 : eng::Random::range_int(0, k - 1);
+  return b == 0 ? 0 : b + 2;
+}
+
+void yxjmkz::cjtxxs(const std::string& mc, eng::Vec2 p) { place(mc, txbj, p); }
+
+void yxjmkz::zdtx() {
+  sxjkz::kszd();
+  if (fkbj) fkbj->set_position({0, fkbj->position().y + kShakeBump});
+}
+
+void yxjmkz::jbjldh(int j) {
+  jljb = j;
+  xt::jpxs({0, 0}, jljb, [this] { hdjbjp(); }, "jb");
+}
+
+void yxjmkz::tljldh() { xt::jpxs({0, 0}, 1, [this] { hdtljp(); }, "tl"); }
+
+void yxjmkz::hcjldh() { xt::jpxs({0, 0}, 1, [this] { hdhcjp(); }, "hc"); }
+
+void yxjmkz::hdjbjp() {
+  xt::dqjb += jljb;
+  jljb = 0;
+  sjgx();
+}
+
+void yxjmkz::hdtljp() {
+  if (JD* jd = yxsj::jd.get()) {
+    SP sp(kPushUp, 1);
+    jd->hdsp(sp, 1);
+  }
+  sjgx();
+}
+
+void yxjmkz::hdhcjp() {
+  if (JD* jd = yxsj::jd.get()) {
+    SP sp(kMerge, 1);
+    jd->hdsp(sp, 1);
+  }
+  sjgx();
+}
+
+}  // namespace game

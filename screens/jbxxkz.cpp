@@ -1,0 +1,43 @@
+#include "screens/jbxxkz.h"
+
+#include <string>
+
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+
+namespace game {
+
+void jbxxkz::uicsh() {
+  go = &game_object();
+  mtr = &transform();
+  if (eng::GameObject* o = go->find_descendant("jbwz")) jbwz = o->get_component<eng::Text>();
+  kggb = go->find_descendant("kggb");
+}
+
+void jbxxkz::xs() {
+  go->set_active(true);
+  mtr->set_as_last_sibling();
+  sjgx();
+}
+
+void jbxxkz::gb() {
+  go->set_active(false);
+  mtr->set_as_first_sibling();
+}
+
+void jbxxkz::sjgx() {
+  if (!go->active_in_hierarchy()) return;
+  if (kggb) kggb->set_active(false);
+  if (jbwz && yxsj::jd) jbwz->text = std::to_string(yxsj::jd->jb);
+}
+
+void jbxxkz::sdxs() {
+  // The shop screen itself opens here once it is part of the game; the bar then lies above it.
+  xs();
+  if (kggb) kggb->set_active(true);
+  if (xt::syjm) xt::syjm->uiyxbf("Click");
+}
+
+}  // namespace game

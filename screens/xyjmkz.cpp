@@ -1,0 +1,76 @@
+#include "screens/xyjmkz.h"
+
+#include "ads/ggxt.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+#include "screens/ysjmkz.h"
+
+namespace game {
+
+namespace {
+// How strongly the agree button is drawn while it cannot be pressed yet.
+constexpr float kLockedAlpha = 0.45f;
+
+void click_sound() {
+  if (xt::syjm) xt::syjm->uiyxbf("Click");
+}
+}  // namespace
+
+void xyjmkz::uicsh() {
+  go = &game_object();
+  mtr = &transform();
+  auto button = [this](const char* name) -> eng::Button* {
+    eng::GameObject* o = go->find_descendant(name);
+    return o ? o->get_component<eng::Button>() : nullptr;
+  };
+  if (eng::GameObject* o = go->find_descendant("qykg")) qykg_ = o->get_component<eng::Toggle>();
+  if (qykg_) qykg_->add_listener([this](bool on) { qdxy(on); });
+  if (eng::Button* b = button("jjkg")) b->add_listener([] { xt::tcyx(); });
+  tykg = button("tykg");
+  if (tykg) tykg->add_listener([this] { tyxy(); });
+  if (eng::Button* b = button("yszcxs"))
+    b->add_listener([] {
+      click_sound();
+      if (xt::ysjm) xt::ysjm->yszcxs();
+    });
+  if (eng::Button* b = button("yhxyxs"))
+    b->add_listener([] {
+      click_sound();
+      if (xt::ysjm) xt::ysjm->yhxyxs();
+    });
+  tykgky(false);
+}
+
+void xyjmkz::xs() {
+  go->set_active(true);
+  mtr->set_as_last_sibling();
+}
+
+void xyjmkz::gb() {
+  go->set_active(false);
+  mtr->set_as_first_sibling();
+}
+
+void xyjmkz::qdxy(bool xy) {
+  if (!yxsj::jd) return;
+  yxsj::jd->qdxy = xy;
+  tykgky(xy);
+  yxsj::bcjd();
+}
+
+void xyjmkz::tyxy() {
+  if (!yxsj::jd || !yxsj::jd->qdxy) return;
+  click_sound();
+  gb();
+  if (xt::gg) xt::gg->kpgg();
+}
+
+void xyjmkz::tykgky(bool ky) {
+  if (!tykg) return;
+  tykg->interactable = ky;
+  tykg->game_object().set_alpha(ky ? 1.0f : kLockedAlpha);
+}
+
+}  // namespace game

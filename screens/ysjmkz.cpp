@@ -1,0 +1,47 @@
+#include "screens/ysjmkz.h"
+
+#include "core/xt.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+
+namespace game {
+
+void ysjmkz::uicsh() {
+  go = &game_object();
+  mtr = &transform();
+  yszc = go->find_descendant("yszc");
+  yhxy = go->find_descendant("yhxy");
+  for (const char* name : {"yszcgb", "yhxygb"}) {
+    eng::GameObject* o = go->find_descendant(name);
+    eng::Button* b = o ? o->get_component<eng::Button>() : nullptr;
+    if (!b) continue;
+    b->add_listener([this] {
+      if (xt::syjm) xt::syjm->uiyxbf("Click");
+      gb();
+    });
+  }
+}
+
+void ysjmkz::yszcxs() { ymxs(yszc, yhxy); }
+
+void ysjmkz::yhxyxs() { ymxs(yhxy, yszc); }
+
+void ysjmkz::ymxs(eng::GameObject* on, eng::GameObject* off) {
+  xs();
+  if (off) off->set_active(false);
+  if (!on) return;
+  on->set_active(true);
+  on->transform().set_as_last_sibling();
+}
+
+void ysjmkz::xs() {
+  go->set_active(true);
+  mtr->set_as_last_sibling();
+}
+
+void ysjmkz::gb() {
+  go->set_active(false);
+  mtr->set_as_first_sibling();
+}
+
+}  // namespace game

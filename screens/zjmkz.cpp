@@ -1,0 +1,106 @@
+#include "screens/zjmkz.h"
+
+#include <string>
+
+#include "ads/ggxt.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/clock.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+#include "screens/zbjmkz.h"
+
+namespace game {
+
+namespace {
+void click_sound() {
+  if (xt::syjm) xt::syjm->uiyxbf("Click");
+}
+}  // namespace
+
+void zjmkz::uicsh() {
+  go = &game_object();
+  mtr = &transform();
+  hphftb = go->find_descendant("hphftb");
+  qdts = go->find_descendant("qdts");
+  rwts = go->find_descendant("rwts");
+  wjmssd = go->find_descendant("wjmssd");
+  auto text = [this](const char* name) -> eng::Text* {
+    eng::GameObject* o = go->find_descendant(name);
+    return o ? o->get_component<eng::Text>() : nullptr;
+  };
+  lvwz = text("lvwz");
+  hpwz = text("hpwz");
+  tlwz = text("tlwz");
+  hcwz = text("hcwz");
+  djswz = text("djswz");
+  auto bind = [this](const char* name, void (zjmkz::*action)()) {
+    eng::GameObject* o = go->find_descendant(name);
+    if (eng::Button* b = o ? o->get_component<eng::Button>() : nullptr) b->add_listener([this, action] { (this->*action)(); });
+  };
+  bind("bjt", &zjmkz::czsj);
+  bind("jdmskg", &zjmkz::jdmszb);
+  bind("wjmskg", &zjmkz::wjmszb);
+  // Every screen panel lies under the same parent; shown ones move to the back of the list, so
+  // the menu with only the coin bar in front of it sits second to last.
+  const eng::Transform* parent = mtr->parent();
+  qtwz_ = parent ? parent->child_count() - 2 : 0;
+}
+
+void zjmkz::xs() {
+  go->set_active(true);
+  mtr->set_as_last_sibling();
+  sjgx();
+}
+
+void zjmkz::gb() {
+  go->set_active(false);
+  mtr->set_as_first_sibling();
+}
+
+void zjmkz::sjgx() {
+  const JD* jd = yxsj::jd.get();
+  if (!go->active_in_hierarchy() || !jd) return;
+  if (hpwz) hpwz->text = std::to_string(jd->hp);
+  if (tlwz) tlwz->text = std::to_string(jd->tl);
+  if (hcwz) hcwz->text = std::to_string(jd->hc);
+  if (lvwz) lvwz->text = "lv." + std::to_string(jd->dqgk + 1);
+  if (wjmssd) wjmssd->set_active(!jd->wjms);
+  if (qdts) qdts->set_active(jd->kyqd);
+  if (rwts) rwts->set_active(jd->rwjc());
+  if (hphftb) hphftb->set_active(jd->hp < kMaxHearts);
+}
+
+void zjmkz::czsj() { cpggdjs = kIdleSeconds; }
+
+void zjmkz::jdmszb() {
+  xt::yxms = 0;
+  if (xt::zbjm) xt::zbjm->jdmszb();
+  click_sound();
+}
+
+void zjmkz::wjmszb() {
+  if (yxsj::jd && yxsj::jd->wjms) {
+    xt::yxms = 1;
+    if (xt::zbjm) xt::zbjm->wjmszb();
+  }
+  click_sound();
+}
+
+void zjmkz::update() {
+  if (const JD* jd = yxsj::jd.get(); jd && djswz)
+    djswz->text = jd->hp > kMaxHearts - 1 ? "" : yxsj::sjgsh(jd->hfdjs, 1);
+
+  const int place = mtr->sibling_index();
+  const bool cpzz = xt::gg && !xt::gg->cpggjs;  // an interstitial is in progress
+  if (cpggdjs > 0 && !cpzz && place >= qtwz_) {
+    cpggdjs -= eng::Time::delta_time();
+    if (cpggdjs <= 0) {
+      cpggdjs = kIdleSeconds;
+      if (xt::gg) xt::gg->cpgg();
+    }
+  }
+  if (cpggdjs < kIdleSeconds && place < qtwz_) cpggdjs = kIdleSeconds;
+}
+
+}  // namespace game
