@@ -97,6 +97,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   if (self.destroyed_ || !self.parent_) return;  // gone for good
   GameObject* target = parent ? parent->owner_ : &self.scene_->root();
   if (target == self.parent_) return;
+  GameObject::hierarchy_changed();
   if (target->scene_ != self.scene_) throw std::logic_error("set_parent across scenes: " + self.path());
   for (const GameObject* o = target; o; o = o->parent_)
     if (o == &self) throw std::logic_error("set_parent would put " + self.path() + " under itself");
@@ -166,6 +167,7 @@ void GameObject::set_active(bool active) {
   if (active == active_) return;
   const bool was = active_in_hierarchy();
   active_ = active;
+  hierarchy_changed();
   if (was && !active) notify_deactivated();
 }
 

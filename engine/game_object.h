@@ -94,6 +94,11 @@ class GameObject {
   void set_active(bool active);
   // Destroyed objects are out of every query at once (see Scene::destroy).
   bool destroyed() const { return destroyed_; }
+  // Changes whenever an object may have stopped being active in the hierarchy (deactivated,
+  // destroyed, moved to another parent). While it stands still, what was active stays active, so
+  // the frame pass need not walk parent chains again.
+  static std::uint64_t hierarchy_epoch() { return epoch_; }
+  static void hierarchy_changed() { ++epoch_; }
 
   // Group opacity: multiplies the colour alpha of every widget of this object and below.
   float alpha() const { return alpha_; }
@@ -158,6 +163,7 @@ class GameObject {
   void adopt(std::unique_ptr<GameObject> child, int index);
   void notify_deactivated();
 
+  inline static std::uint64_t epoch_ = 0;
   std::string name_;
   std::string tag_;
   int layer_ = 0;

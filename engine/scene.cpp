@@ -73,6 +73,7 @@ void Scene::destroy(GameObject& obj) {
   mark_destroyed(obj, comps);
   // Flag first: from here on no query finds any of it, on_destroy included.
   obj.for_each_descendant([](GameObject& o) { o.destroyed_ = true; }, true);
+  GameObject::hierarchy_changed();
   for (Component* c : comps) {
     c->stop_routines();
     guarded(*c, "on_destroy", [c] { c->on_destroy(); });
@@ -102,8 +103,11 @@ void Scene::collect(GameObject& o) {
   for (auto& ch : o.children_) collect(*ch);
 }
 
-bool Scene::runs(const Component& c) {
-  return !c.removed_ && c.owner_ && c.owner_->active_in_hierarchy();
+bool Scene::runs(const Component& c) const {
+  if (c.removed_ || !c.owner_) return false;
+  // Everything in the frame list was active when it was collected; only a change since then
+  // needs the walk up the parents.
+  return collected_epoch_ == GameObject::hierarchy_epoch() || c.owner_->active_in_hierarchy();
 }
 
 void Scene::at_frame_end(std::function<void()> fn) {
@@ -117,6 +121,7 @@ void Scene::update() {
   in_frame_ = true;
   frame_list_.clear();
   collect(*root_);
+  collected_epoch_ = GameObject::hierarchy_epoch();
   // Every new component starts before any update of the frame, so an update may rely on the
   // start of any component that runs this frame.
   for (Component* c : frame_list_)

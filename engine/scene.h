@@ -57,7 +57,7 @@ class Scene {
 
  private:
   void collect(GameObject& o);
-  static bool runs(const Component& c);  // attached to an object active in the hierarchy
+  bool runs(const Component& c) const;  // attached to an object active in the hierarchy
 
   Physics2D physics_;
   std::unique_ptr<GameObject> root_;
@@ -66,6 +66,7 @@ class Scene {
   std::vector<Component*> frame_list_;
   std::vector<std::function<void()>> frame_end_;
   bool in_frame_ = false;
+  std::uint64_t collected_epoch_ = 0;  // hierarchy epoch when the frame list was collected
   Scene* previous_ = nullptr;
 };
 

@@ -150,15 +150,15 @@ class zbjmkz : public eng::Component {
   void update() override;
 
  private:
-  // One prop choice (xzsp0..2).
+  // xzsp — one prop choice (xzsp0..2).
   void xzsp(int i);
-  // The endless revive offer is what the panel shows: the prop choice then picks the revive prop.
+  // fhxz — the endless revive offer is what the panel shows: a choice then picks the revive prop.
   bool fhxz() const;
-  // Grants entry i of splb and opens its reward dialog with confirm callback qd (may be empty).
+  // ffsp — grant entry i of splb and open its reward dialog with confirm callback qd (may be empty).
   void ffsp(int i, wtq qd);
   // Shows the panel again as it was hidden (no reset): a refused start keeps its preparation.
   void reopen();
-  // The selected / received mark of prop i.
+  // xzbj / lqbj — the selected / received mark of prop i.
   eng::GameObject* xzbj(int i) const;
   eng::GameObject* lqbj(int i) const;
 };
