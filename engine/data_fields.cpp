@@ -28,7 +28,7 @@ int hex(char c) {
 
 const json* DataFields::find(std::string_view key) const {
   if (!j_->is_object()) return nullptr;
-  auto it = j_->find(std::string(key));
+  auto it = j_->find(key);
   return it == j_->end() ? nullptr : &*it;
 }
 

@@ -4,7 +4,8 @@
 // "scale": [sx, sy] or s, "size": [w, h], "alpha": 1, "components": {"Image": {…}, …},
 // "children": [ … ]}; "template": "yzwt/fkgz" builds that template first and then applies the
 // other keys on top. A scene file is {"objects": [ … ]}. Every fault names the file and the
-// place (line:column for syntax, a JSON pointer for content).
+// place (line:column for syntax, a JSON pointer for content). A template is checked and compiled
+// once, at its first use (template_tree.h); later instances are built from the compiled form.
 #pragma once
 #include <string>
 
