@@ -12,6 +12,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "core/xt.h"
 #include "engine/sdl/backend.h"
 
 namespace {
@@ -21,6 +22,7 @@ void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
   app::AppOptions options = app::parse_options({"--headless", "--data-dir", data_dir, "--seed", "1"});
   for (auto _ : state) {
     eng::Resources::clear();  // each start-up reads its files afresh
+    game::xt::reset_statics();  // and starts from fresh game statics, as a new process does
     const app::Settings settings = app::resolve_settings(options);
     app::prepare_engine(options, settings);
     std::unique_ptr<eng::Backend> backend;
