@@ -1,6 +1,8 @@
 // The "ads" settings: placement codes and the stand-in network's behaviour (keys in ads/README.md).
 // A faulty key is logged with its place and keeps its default; the game starts either way.
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
 #include "ads/sdkkz.h"
 #include "engine/log.h"
@@ -31,9 +33,12 @@ void read_code(const json& j, const char* key, std::string& out) {
 void read_number(const json& j, const char* key, float lo, float hi, float& out) {
   if (!j.contains(key)) return;
   const json& v = j[key];
-  if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
-    return fault(std::string("/standin/") + key,
-                 "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+  // Compared as floats: the limits are floats, and 0.1 written in the file must pass 0.1f.
+  if (!v.is_number() || v.get<float>() < lo || v.get<float>() > hi) {
+    std::ostringstream range;
+    range << "expected a number from " << lo << " to " << hi;
+    return fault(std::string("/standin/") + key, range.str());
+  }
   out = v.get<float>();
 }
 

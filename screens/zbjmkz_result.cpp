@@ -40,16 +40,24 @@ void zbjmkz::yxsl() {
   // The game's coins already hold the 25-coin win bonus of the game screen.
   jd->sjgx(xt::dqjb, xt::dqzs);
   jd->SW(jd->SW() + 1);
-  if (xt::yxms == 1) return;
-  jd->HP(jd->HP() + 3);
-  jd->dqgk += 1;
-  if (jd->czlb.size() > kClearedLevels) jd->czlb[kClearedLevels].cs += 1;
+  if (xt::yxms != 1) {
+    jd->HP(jd->HP() + 3);
+    jd->dqgk += 1;
+    if (jd->czlb.size() > kClearedLevels) jd->czlb[kClearedLevels].cs += 1;
+  }
+  // Saved at once (below): the way back to the main menu refreshes nothing, and a player who
+  // quits from there must keep the win.
+  if (xt::yxms == 1) {
+    yxsj::bcjd();
+    return;
+  }
   // The refresh of the win panel loads the new level: its number and targets are the next game's.
   jdmssl();
   if (jd->dqgk >= kEndlessUnlockLevel && !jd->wjms) {
     jd->wjms = true;
     xt::tsxs("无尽模式已开启\n快去挑战吧～", false, [this] { zjmxs(); }, "", false);
   }
+  yxsj::bcjd();
 }
 
 void zbjmkz::yxsb() {

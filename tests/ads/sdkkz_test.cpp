@@ -219,3 +219,20 @@ TEST(AdSettings, FaultyKeysKeepTheirDefaultsAndSayWhere) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(AdSettings, TheSmallestDocumentedLengthsAreAccepted) {
+  std::vector<std::string> errors;
+  eng::Log::set_sink([&](eng::LogLevel, std::string_view m) { errors.emplace_back(m); });
+  sdkkz::pz(R"({"standin": {"splash_length": 0.1, "interstitial_length": 0.1, "video_length": 0.1}})", false);
+  eng::Log::set_sink(nullptr);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FLOAT_EQ(sdkkz::settings().standin.splash_length, 0.1f);
+  EXPECT_FLOAT_EQ(sdkkz::settings().standin.video_length, 0.1f);
+  sdkkz::reset_settings();
+}
+
+}  // namespace
+}  // namespace game::test
