@@ -16,6 +16,7 @@
 #include "screens/jzjmkz.h"
 #include "screens/qrjmkz.h"
 #include "screens/xyjmkz.h"
+#include "screens/ydjmkz.h"
 #include "screens/ysjmkz.h"
 #include "screens/zbjmkz.h"
 #include "screens/zjmkz.h"
@@ -88,6 +89,7 @@ void register_game_sections() {
     if (xt::zjm) j["zjm"] = xt::zjm->game_object().active_in_hierarchy();
     if (xt::zbjm) j["zbjm"] = xt::zbjm->game_object().active_in_hierarchy();
     if (xt::yxjm) j["yxjm"] = xt::yxjm->game_object().active_in_hierarchy();
+    if (xt::ydjm) j["ydjm"] = xt::ydjm->game_object().active_in_hierarchy();
   });
   register_section("dialogs", [](nlohmann::ordered_json& j) {
     // The open message dialogs' texts in draw order under the UI root: bottom to top.

@@ -69,7 +69,15 @@ int main(int argc, char** argv) {
   }
 
   if (opts.drive) {
-    app::Driver driver(scene, *backend, [&scene] { app::run_frame(scene); });
+    // With a window each driven frame is also shown, so scripts can be watched (and the window's
+    // own pictures taken) while they play.
+    app::Driver driver(scene, *backend, [&scene, &backend] {
+      app::run_frame(scene);
+      if (!backend->headless()) {
+        backend->poll_events(scene);
+        backend->render(scene);
+      }
+    });
     driver.run(std::cin, std::cout);
   } else if (opts.headless) {
     app::run_headless(scene, *backend);

@@ -93,7 +93,6 @@ AppOptions parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.play_level && o.play_endless) throw UsageError("--play-level and --play-endless: choose one");
-  if (o.drive && !o.headless) throw UsageError("--drive: needs --headless");
   return o;
 }
 
@@ -101,7 +100,7 @@ const char* usage_text() {
   return "usage: quillaby [flags]\n"
          "  --headless            no window and no audio device; every frame lasts 1/60 s\n"
          "  --drive               read driver commands (one JSON object per line) from stdin,\n"
-         "                        answer each on stdout (needs --headless)\n"
+         "                        answer each on stdout (with a window, each frame is shown)\n"
          "  --data-dir DIR        the persistent data folder (default: settings, then the\n"
          "                        per-user data folder)\n"
          "  --seed N              seed of the game's random source\n"

@@ -1,6 +1,7 @@
 // fkgzkz: set-up, entry points and the contact probe of a block cell.
 #include "board/fkgzkz.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "board/fkkz.h"
@@ -106,11 +107,11 @@ fkgzkz* fkgzkz::pzfk(const eng::Transform* d) const {
   return c->game_object().get_component<fkgzkz>();
 }
 
-std::vector<fkgzkz*> fkgzkz::probe(std::initializer_list<eng::Transform*> points, Keep keep) const {
-  std::vector<fkgzkz*> out;
-  out.reserve(points.size());
+fkgzkz::Found fkgzkz::probe(std::initializer_list<eng::Transform*> points, Keep keep) const {
+  Found out;
+  if (points.size() > out.at.size()) throw std::logic_error("fkgzkz::probe: more points than a cell has");
   for (eng::Transform* p : points)
-    if (fkgzkz* c = pzfk(p); c && keep(*c)) out.push_back(c);
+    if (fkgzkz* c = pzfk(p); c && keep(*c)) out.at[out.n++] = c;
   return out;
 }
 

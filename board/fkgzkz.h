@@ -3,6 +3,7 @@
 // popping), comes to rest, and merges, clears, doubles and explodes.
 // Motion lives in board/fkgzkz_yd.cpp, merging and special blocks in board/fkgzkz_hc.cpp.
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -85,9 +86,16 @@ class fkgzkz : public eng::Component {
   void update() override;
 
  private:
-  // The cells found at the probe points given, in that order, that pass keep.
+  // The cells found at the probe points given (at most the eight of a cell), in that order, that
+  // pass keep. Held in place, not on the heap: resting cells probe every frame.
   using Keep = bool (*)(const fkgzkz&);
-  std::vector<fkgzkz*> probe(std::initializer_list<eng::Transform*> points, Keep keep) const;
+  struct Found {
+    std::array<fkgzkz*, 8> at{};
+    std::size_t n = 0;
+    fkgzkz* const* begin() const { return at.data(); }
+    fkgzkz* const* end() const { return at.data() + n; }
+  };
+  Found probe(std::initializer_list<eng::Transform*> points, Keep keep) const;
   bool gone() const;  // the cell object has been destroyed
   void show_view(bool on);
   void show_cover(bool on);

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "screens/syjmkz.h"
+#include "screens/ydjmkz.h"
 
 namespace game {
 
@@ -29,6 +30,14 @@ bool locked(const fkgzkz& c) {
 
 void count(std::size_t czbh) {
   if (yxsj::jd && yxsj::jd->czlb.size() > czbh) ++yxsj::jd->czlb[czbh].cs;
+}
+
+// Tutorial hooks of merging: a step shows the first time its situation arises.
+constexpr int kHcLevel = 3;            // the level whose first launch introduces the merge prop
+constexpr int kHcStep = 13;            // step: nothing to merge with, try the merge prop
+constexpr int kSecondLaunchStep = 20;  // step: the first merge of level 0, launch again
+void tutorial(int step) {
+  if (xt::ydjm) xt::ydjm->raise(step);
 }
 
 // The score saturates instead of wrapping: explosions of doubled giants add up to 2^30 each.
@@ -66,7 +75,7 @@ void milestone(int fs) {
 void fkgzkz::hcjs() {
   const FK* f = record(*this);
   if (!f || f->sd) return;
-  const std::vector<fkgzkz*> kept = probe({sd, xd, zd, yd}, [](const fkgzkz& c) {
+  const Found kept = probe({sd, xd, zd, yd}, [](const fkgzkz& c) {
     return c.lx == 1 && c.zt == 0 && record(c) && !locked(c);
   });
   if (f->hc) {
@@ -90,6 +99,9 @@ void fkgzkz::hcjs() {
   if (absorbed > 0) {
     zt = 2;
     hcfk();
+  } else if (xfs && yxsj::jd && yxsj::jd->dqgk == kHcLevel && xt::fssl == 1) {
+    // Level 3's first launch finds nothing to merge with: the merge prop is introduced.
+    tutorial(kHcStep);
   }
 }
 
@@ -101,6 +113,9 @@ void fkgzkz::hcfk() {
   // A long chain (more than two blocks removed since the launch) yields a coin block; otherwise
   // the game screen draws the mark.
   const int dj = xt::xcsl > 2 ? 2 : (xt::yxjm ? xt::yxjm->scxdj() : 0);
+  // The first block of each special kind is introduced: coin step 6 … bomb step 10.
+  if (dj >= 2) tutorial(dj + 4);
+  const bool launched = xfs;  // as it stood before the removal below
   auto nf = std::make_shared<FK>(old->bh + 1, yxsj::jd ? yxsj::jd->fkpfbh : 0, 0, dj);
   if (yxsj::jd && yxsj::jd->czlb.size() > kCzDk && nf->fs >= yxsj::jd->czlb[kCzDk].fjtj) count(kCzDk);
 
@@ -122,6 +137,8 @@ void fkgzkz::hcfk() {
   if (xt::yxms == 1 && yxsj::jd && xt::dqfs >= yxsj::jd->zgfs) yxsj::jd->zgfs = xt::dqfs;
   xh();
   xt::sjgx();
+  // Level 0's first launch merges: the next launch is shown.
+  if (launched && yxsj::jd && yxsj::jd->dqgk == 0 && xt::fssl == 1) tutorial(kSecondLaunchStep);
 }
 
 void fkgzkz::fwqc() {
@@ -175,7 +192,7 @@ void fkgzkz::fsjb() {
 
 void fkgzkz::bjfk() {
   fx_sound("Slam");
-  const std::vector<fkgzkz*> kept =
+  const Found kept =
       probe({sd, xd, zd, yd, zsd, ysd, zxd, yxd}, [](const fkgzkz& c) { return c.lx == 1; });
   for (fkgzkz* n : kept) {
     if (n->gone()) continue;

@@ -80,7 +80,8 @@ void fkgzkz::zkzh(fkgzkz& target) {
 }
 
 std::vector<fkgzkz*> fkgzkz::xfksc() const {
-  return probe({xd, zd, yd}, [](const fkgzkz& c) { return c.lx == 1; });
+  const Found f = probe({xd, zd, yd}, [](const fkgzkz& c) { return c.lx == 1; });
+  return {f.begin(), f.end()};
 }
 
 int fkgzkz::scdjjs() {

@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "screens/ydjmkz.h"
 
 namespace game {
 
@@ -57,9 +58,9 @@ void wzgzkz::update() {
     a = a + kFadeSpeed * dt > 1 ? 1 : a + kFadeSpeed * dt;
     if (!pzjc()) zt = 2;
   } else if (zt == 0 && pzjc()) {
-    // The first blocking is where the tutorial introduces the push-up (its step 11); the tutorial
-    // controller raises that step from here once it is part of the game.
+    // The first blocking is where the tutorial introduces the push-up (its step 11).
     zt = 1;
+    if (xt::ydjm) xt::ydjm->raise(kPushUpStep);
   }
   if (jg) jg->color = {1, 1, 1, a};
 }

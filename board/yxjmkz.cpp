@@ -13,6 +13,7 @@
 #include "engine/scene_loader.h"
 #include "engine/widgets.h"
 #include "screens/syjmkz.h"
+#include "screens/ydjmkz.h"
 #include "screens/zbjmkz.h"
 
 namespace game {
@@ -29,10 +30,7 @@ void show(eng::GameObject* o, bool on) {
 }
 }  // namespace
 
-bool yxjmkz::ydwc(int n) {
-  const JD* jd = yxsj::jd.get();
-  return jd && n >= 0 && n < static_cast<int>(jd->ydlb.size()) && jd->ydlb[static_cast<std::size_t>(n)].wc;
-}
+bool yxjmkz::ydwc(int n) { return ydjmkz::ydjc(n); }
 
 void yxjmkz::uicsh() {
   go = &game_object();

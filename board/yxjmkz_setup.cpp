@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "screens/syjmkz.h"
+#include "screens/ydjmkz.h"
 #include "screens/zbjmkz.h"
 #include "screens/zjmkz.h"
 
@@ -50,10 +51,20 @@ void yxjmkz::yxzb() {
 void yxjmkz::yxks() {
   xt::csh();
   xt::yxzt = 1;
-  // Endless starts raise the endless introduction (tutorial step 16) and level starts step 19;
-  // the tutorial controller and the analytics "Start" report hook in here.
+  // Endless starts show the endless introduction every time (tutorial step 16), level starts
+  // the first-launch hint (step 19) once; the analytics "Start" report hooks in here.
+  ydjmkz* yd = xt::ydjm;
+  if (xt::yxms == 1) {
+    if (yd && ydjmkz::hints_on()) yd->ydxs(16);
+  } else if (yd) {
+    yd->raise(19);
+  }
+  // A 2048 on the board of level 4 introduces the big-block explosion, with a merge prop to try.
   JD* jd = yxsj::jd.get();
-  if (jd && fsjc(false) == 2048 && jd->dqgk == 4 && jd->hc == 0) jd->hc = 1;
+  if (jd && fsjc(false) == 2048 && jd->dqgk == 4) {
+    if (jd->hc == 0) jd->hc = 1;
+    if (yd) yd->raise(18);
+  }
 }
 
 void yxjmkz::scwzgz() {

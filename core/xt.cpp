@@ -20,6 +20,7 @@
 #include "screens/jzjmkz.h"
 #include "screens/syjmkz.h"
 #include "screens/xyjmkz.h"
+#include "screens/ydjmkz.h"
 #include "screens/ysjmkz.h"
 #include "screens/zjmkz.h"
 #include "screens/zbjmkz.h"
@@ -56,6 +57,7 @@ jzjmkz* xt::jzjm = nullptr;
 zjmkz* xt::zjm = nullptr;
 zbjmkz* xt::zbjm = nullptr;
 yxjmkz* xt::yxjm = nullptr;
+ydjmkz* xt::ydjm = nullptr;
 ggxt* xt::gg = nullptr;
 sdkkz* xt::sdk = nullptr;
 
@@ -88,6 +90,7 @@ void xt::reset_statics() {
   zjm = nullptr;
   zbjm = nullptr;
   yxjm = nullptr;
+  ydjm = nullptr;
   gg = nullptr;
   sdk = nullptr;
   yxms = 0;
@@ -139,6 +142,7 @@ void xt::gzjb() {
     if (o->name() == "zjm" && !zjm) zjm = &o->add_component<zjmkz>();
     if (o->name() == "zbjm" && !zbjm) zbjm = &o->add_component<zbjmkz>();
     if (o->name() == "yxjm" && !yxjm) yxjm = &o->add_component<yxjmkz>();
+    if (o->name() == "ydjm" && !ydjm) ydjm = &o->add_component<ydjmkz>();
   }
   uicsh();
   uigb();
@@ -154,6 +158,7 @@ void xt::uicsh() {
   if (zbjm) zbjm->uicsh();
   if (yxjm) yxjm->uicsh();
   if (syjm) syjm->uicsh();
+  if (ydjm) ydjm->uicsh();
 }
 
 void xt::uigb() {
@@ -165,6 +170,7 @@ void xt::uigb() {
   if (zjm) zjm->gb();
   if (zbjm) zbjm->gb();
   if (yxjm) yxjm->gb();
+  if (ydjm) ydjm->gb();
 }
 
 
@@ -190,8 +196,12 @@ void xt::csh() {
 
 void xt::zjmxs() {
   csh();
+  // A first run meets the tutorial's welcome over the prepared first level, not the menu.
+  if (ydjm && ydjm->raise(0)) return;
   if (zjm) zjm->xs();
   if (jbxx) jbxx->xs();
+  // Endless mode unlocked: its introduction, shown last so it lies above the coin bar.
+  if (yxsj::jd && yxsj::jd->wjms && ydjm) ydjm->raise(15);
 }
 
 void xt::jzjs() {

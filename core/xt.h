@@ -19,6 +19,7 @@ class jzjmkz;
 class zjmkz;
 class zbjmkz;
 class yxjmkz;
+class ydjmkz;
 class ggxt;
 class sdkkz;
 
@@ -34,6 +35,7 @@ class xt : public eng::Component {
   static zjmkz* zjm;            // zjm — main menu on "zjm"
   static zbjmkz* zbjm;          // zbjm — level-flow panel on "zbjm": preparation, pause, results
   static yxjmkz* yxjm;          // yxjm — game screen on "yxjm": the play loop, props and pickups
+  static ydjmkz* ydjm;          // ydjm — tutorial on "ydjm": the one-time hints
   static ggxt* gg;              // gg — ad scheduler on "ggxt"
   // sdk — the ad network adapter on the object tagged "sdk"; kept only to decide whether quitting
   // is allowed (screens reach advertising through gg).

@@ -1,6 +1,7 @@
 #include "engine/component.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/clock.h"
@@ -28,9 +29,9 @@ class ResumingScope {
 
 void Component::start_routine(Routine routine) {
   if (removed_) return;
-  routines_.push_back(std::move(routine));
+  routines_.push_back(std::make_unique<Routine>(std::move(routine)));
   // Runs at once up to its first suspension, like any call.
-  Routine& r = routines_.back();
+  Routine& r = *routines_.back();
   bool outer = false;
   {
     ResumingScope scope(resuming_);
@@ -57,7 +58,7 @@ void Component::resume_routines() {
     const std::size_t n = routines_.size();  // routines started during this pass wait a frame
     for (std::size_t i = 0; i < n && !stop_requested_; ++i) {
       try {
-        routines_[i].step();
+        routines_[i]->step();
       } catch (const std::exception& e) {
         Log::error("routine of " + game_object().path() + ": " + e.what());
       } catch (...) {
@@ -69,7 +70,7 @@ void Component::resume_routines() {
     stop_routines();
     return;
   }
-  std::erase_if(routines_, [](const Routine& r) { return r.done(); });
+  std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return r->done(); });
 }
 
 WaitUntil wait_seconds(float seconds) {

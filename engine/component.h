@@ -1,7 +1,7 @@
 // Component: behaviour attached to a GameObject, called once per frame while enabled and active.
 #pragma once
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -57,7 +57,9 @@ class Component {
   bool started_ = false;
   bool removed_ = false;   // taken off its object; kept alive until the frame ends
   bool resuming_ = false;  // one of its routines is running right now
-  std::deque<Routine> routines_;  // a deque: starting one while others run moves none
+  // Each routine on the heap: starting one while others run moves none. A plain vector costs a
+  // component nothing while it has none (the usual case).
+  std::vector<std::unique_ptr<Routine>> routines_;
   bool stop_requested_ = false;
 };
 

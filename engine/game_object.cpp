@@ -97,7 +97,6 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   if (self.destroyed_ || !self.parent_) return;  // gone for good
   GameObject* target = parent ? parent->owner_ : &self.scene_->root();
   if (target == self.parent_) return;
-  GameObject::hierarchy_changed();
   if (target->scene_ != self.scene_) throw std::logic_error("set_parent across scenes: " + self.path());
   for (const GameObject* o = target; o; o = o->parent_)
     if (o == &self) throw std::logic_error("set_parent would put " + self.path() + " under itself");
@@ -109,6 +108,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   const Vec2 wpos = position();
   const Vec2 wscale = lossy_scale();
   target->adopt(self.detach_from_parent(), -1);
+  GameObject::hierarchy_changed();  // under its new parent it may be inactive
   if (keep_world) {
     const Vec2 ps = target->transform_.lossy_scale();
     set_local_scale({ps.x != 0 ? wscale.x / ps.x : 0, ps.y != 0 ? wscale.y / ps.y : 0});
@@ -132,6 +132,7 @@ void Transform::set_sibling_index(int index) {
   const int from = sibling_index();
   const int to = std::clamp(index, 0, static_cast<int>(v.size()) - 1);
   if (from == to) return;
+  GameObject::tree_changed();
   auto self = std::move(v[from]);
   v.erase(v.begin() + from);
   v.insert(v.begin() + to, std::move(self));
@@ -152,14 +153,17 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 GameObject::~GameObject() {
   // Children first, then our components (colliders leave the physics index on the way).
   children_.clear();
+  found_.clear();
   components_.clear();
 }
 
-bool GameObject::active_in_hierarchy() const {
-  // Destroyed objects are flagged all the way down, so only this one's flag needs a look.
-  if (destroyed_) return false;
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
+bool GameObject::check_parents_active() const {
+  // Destroyed objects are flagged all the way down, so only this one's destroyed flag needs a look
+  // (the caller has checked it and our own active flag). Every way of becoming inactive moves the
+  // epoch on, so a note of "active" stays true until it does; the parents keep notes too, which
+  // keeps the walk short after an epoch change.
+  if (parent_ && !parent_->active_in_hierarchy()) return false;
+  active_seen_ = epoch_;
   return true;
 }
 
@@ -167,7 +171,11 @@ void GameObject::set_active(bool active) {
   if (active == active_) return;
   const bool was = active_in_hierarchy();
   active_ = active;
-  hierarchy_changed();
+  // Only going inactive can end an object's activity; coming back changes just the frame's list.
+  if (active)
+    tree_changed();
+  else
+    hierarchy_changed();
   if (was && !active) notify_deactivated();
 }
 
@@ -242,6 +250,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  found_.clear();
+  tree_changed();
   if (auto* col = dynamic_cast<Collider2D*>(raw)) colliders_.push_back(col);
   raw->on_attach();
 }
@@ -260,6 +270,8 @@ void GameObject::remove_component(Component& c) {
   // The frame's update list may still point at it: the scene keeps it until the frame ends.
   scene_->retire(std::move(*it));
   components_.erase(it);
+  found_.clear();
+  tree_changed();
 }
 
 std::unique_ptr<GameObject> GameObject::detach_from_parent() {
@@ -270,6 +282,7 @@ std::unique_ptr<GameObject> GameObject::detach_from_parent() {
   std::unique_ptr<GameObject> self = std::move(*it);
   v.erase(it);
   parent_ = nullptr;
+  tree_changed();
   return self;
 }
 
@@ -280,6 +293,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     children_.push_back(std::move(child));
   else
     children_.insert(children_.begin() + index, std::move(child));
+  tree_changed();
   raw->transform_.changed();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math.h"
@@ -89,7 +90,12 @@ class GameObject {
   const Transform& transform() const { return transform_; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  // Answered from a per-object note while the hierarchy epoch stands still, so the many checks of
+  // a frame cost no walk up the parents.
+  bool active_in_hierarchy() const {
+    if (destroyed_ || !active_) return false;
+    return active_seen_ == epoch_ || check_parents_active();
+  }
   // Deactivating stops the routines of every component below and tells them (on_disable).
   void set_active(bool active);
   // Destroyed objects are out of every query at once (see Scene::destroy).
@@ -98,7 +104,13 @@ class GameObject {
   // destroyed, moved to another parent). While it stands still, what was active stays active, so
   // the frame pass need not walk parent chains again.
   static std::uint64_t hierarchy_epoch() { return epoch_; }
-  static void hierarchy_changed() { ++epoch_; }
+  static void hierarchy_changed() {
+    ++epoch_;
+    ++tree_epoch_;
+  }
+  // Changes whenever the list of components a frame walks may differ: objects added, removed,
+  // moved, reordered, (de)activated, components added or removed.
+  static std::uint64_t tree_epoch() { return tree_epoch_; }
 
   // Group opacity: multiplies the colour alpha of every widget of this object and below.
   float alpha() const { return alpha_; }
@@ -124,11 +136,18 @@ class GameObject {
     attach(std::move(c));
     return ref;
   }
+  // The answer per type is remembered until a component is added or removed, so lookups in
+  // per-frame code cost a short scan instead of a cast per component.
   template <class T>
   T* get_component() const {
+    const std::type_info* key = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == key) return static_cast<T*>(f.component);
+    T* t = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((t = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({key, const_cast<void*>(static_cast<const void*>(t))});
+    return t;
   }
   template <class T>
   T* get_component_in_children(bool include_inactive = false) const {
@@ -162,8 +181,17 @@ class GameObject {
   std::unique_ptr<GameObject> detach_from_parent();
   void adopt(std::unique_ptr<GameObject> child, int index);
   void notify_deactivated();
+  bool check_parents_active() const;  // the slow half of active_in_hierarchy
+  static void tree_changed() { ++tree_epoch_; }
+
+  // One remembered get_component answer (null included).
+  struct Found {
+    const std::type_info* type;
+    void* component;
+  };
 
   inline static std::uint64_t epoch_ = 0;
+  inline static std::uint64_t tree_epoch_ = 0;
   std::string name_;
   std::string tag_;
   int layer_ = 0;
@@ -175,6 +203,8 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Collider2D*> colliders_;  // kept here so a move reaches the physics index quickly
+  mutable std::vector<Found> found_;    // get_component answers since the last component change
+  mutable std::uint64_t active_seen_ = ~std::uint64_t{0};  // epoch at which it was last seen active
   Transform transform_;
 };
 

@@ -88,10 +88,14 @@ Physics2D::Physics2D() : cells_(static_cast<std::size_t>(kCells * kCells)) {}
 Physics2D::~Physics2D() = default;
 
 int Physics2D::cell_of(float v) {
-  const float f = std::floor(v / kCellSize) + static_cast<float>(kCells / 2);
-  if (!(f >= 0)) return 0;  // also NaN
-  if (f >= kCells - 1) return kCells - 1;
-  return static_cast<int>(f);
+  // floor(v / kCellSize) + kCells / 2, clamped to the grid; in range the floor is a truncation
+  // that steps down for negative fractions (no library floor in the hot path).
+  const float q = v / kCellSize;
+  if (!(q >= -static_cast<float>(kCells / 2))) return 0;  // also NaN
+  if (q >= static_cast<float>(kCells / 2 - 1)) return kCells - 1;
+  int i = static_cast<int>(q);
+  if (static_cast<float>(i) > q) --i;
+  return i + kCells / 2;
 }
 
 bool Physics2D::usable(const Collider2D* c, std::uint32_t mask) {
@@ -127,21 +131,13 @@ void Physics2D::file(Collider2D* c) const {
   const Rect b = c->world_box();
   const std::array<int, 4> range{cell_of(b.x - kFileMargin), cell_of(b.y - kFileMargin),
                                  cell_of(b.x + b.w + kFileMargin), cell_of(b.y + b.h + kFileMargin)};
-  if (c->filed_ && range == c->cells_) {
-    // Still in the same cells (the usual small step): only the boxes change.
-    for (int y = range[1]; y <= range[3]; ++y)
-      for (int x = range[0]; x <= range[2]; ++x)
-        for (Slot& s : cell(x, y))
-          if (s.collider == c) {
-            s.box = b;
-            break;
-          }
-    return;
-  }
+  c->box_ = b;
+  // Still in the same cells (the usual small step): the new box is all that changes.
+  if (c->filed_ && range == c->cells_) return;
   if (c->filed_) unfile(c);
   c->cells_ = range;
   for (int y = c->cells_[1]; y <= c->cells_[3]; ++y)
-    for (int x = c->cells_[0]; x <= c->cells_[2]; ++x) cell(x, y).push_back({b, c, c->order_});
+    for (int x = c->cells_[0]; x <= c->cells_[2]; ++x) cell(x, y).push_back({c, c->order_});
   c->filed_ = true;
 }
 
@@ -181,7 +177,7 @@ Collider2D* Physics2D::overlap_point(Vec2 point, std::uint32_t mask) const {
   Collider2D* best = nullptr;
   std::uint32_t best_order = std::numeric_limits<std::uint32_t>::max();
   for (const Slot& s : cell(cell_of(point.x), cell_of(point.y)))
-    if (s.order < best_order && s.box.contains(point) && usable(s.collider, mask)) {
+    if (s.order < best_order && s.collider->box_.contains(point) && usable(s.collider, mask)) {
       best = s.collider;
       best_order = s.order;
     }
@@ -249,7 +245,7 @@ void Physics2D::collect_hits(Vec2 a, Vec2 b, std::uint32_t mask, std::vector<Ray
       if (s.collider->stamp_ == stamp_) continue;
       s.collider->stamp_ = stamp_;
       if (!usable(s.collider, mask)) continue;
-      if (auto t = segment_enters(a, b, s.box)) out.push_back({s.collider, Vec2::lerp(a, b, *t), *t * len});
+      if (auto t = segment_enters(a, b, s.collider->box_)) out.push_back({s.collider, Vec2::lerp(a, b, *t), *t * len});
     }
     return true;
   });
@@ -279,7 +275,7 @@ std::optional<RaycastHit> Physics2D::linecast(Vec2 a, Vec2 b, std::uint32_t mask
       if (s.collider->stamp_ == stamp_) continue;
       s.collider->stamp_ = stamp_;
       if (!usable(s.collider, mask)) continue;
-      auto t = segment_enters(a, b, s.box);
+      auto t = segment_enters(a, b, s.collider->box_);
       if (!t) continue;
       const RaycastHit hit{s.collider, Vec2::lerp(a, b, *t), *t * len};
       if (!best || before(hit, s.order, *best, best_order)) {

@@ -34,6 +34,7 @@ class Collider2D : public Component {
   std::uint32_t order_ = 0;     // registration number: among overlapping boxes the lowest wins
   std::uint32_t stamp_ = 0;     // last line cast that looked at it (visits each collider once)
   std::array<int, 4> cells_{};  // filed cell range x0, y0, x1, y1 (valid while filed_)
+  Rect box_{};                  // the world box as last filed (valid while filed_)
   bool filed_ = false;
 };
 
@@ -71,8 +72,9 @@ class Physics2D {
   static constexpr int kCells = 64;           // per axis: the grid covers 8192 × 8192 units
 
  private:
+  // A collider's entry in one cell; its box lives in the collider, so a move within the same
+  // cells touches no cell at all.
   struct Slot {
-    Rect box;
     Collider2D* collider;
     std::uint32_t order;
   };

@@ -49,6 +49,7 @@ Scene::~Scene() {
   for (auto& ch : root_->children()) top.push_back(ch.get());
   for (GameObject* o : top) destroy(*o);
   frame_list_.clear();
+  collected_ = false;
   reclaim();
   root_.reset();
   if (g_current == this) g_current = previous_;
@@ -103,13 +104,6 @@ void Scene::collect(GameObject& o) {
   for (auto& ch : o.children_) collect(*ch);
 }
 
-bool Scene::runs(const Component& c) const {
-  if (c.removed_ || !c.owner_) return false;
-  // Everything in the frame list was active when it was collected; only a change since then
-  // needs the walk up the parents.
-  return collected_epoch_ == GameObject::hierarchy_epoch() || c.owner_->active_in_hierarchy();
-}
-
 void Scene::at_frame_end(std::function<void()> fn) {
   if (in_frame_)
     frame_end_.push_back(std::move(fn));
@@ -119,8 +113,14 @@ void Scene::at_frame_end(std::function<void()> fn) {
 
 void Scene::update() {
   in_frame_ = true;
-  frame_list_.clear();
-  collect(*root_);
+  // The list of the previous frame stands while the tree does (the usual frame adds, removes,
+  // moves and (de)activates nothing).
+  if (collected_tree_ != GameObject::tree_epoch() || !collected_) {
+    frame_list_.clear();
+    collect(*root_);
+    collected_tree_ = GameObject::tree_epoch();
+    collected_ = true;
+  }
   collected_epoch_ = GameObject::hierarchy_epoch();
   // Every new component starts before any update of the frame, so an update may rely on the
   // start of any component that runs this frame.
@@ -132,9 +132,8 @@ void Scene::update() {
   for (Component* c : frame_list_) {
     if (!runs(*c)) continue;
     if (c->enabled_ && c->started_) guarded(*c, "update", [c] { c->update(); });
-    if (runs(*c)) c->resume_routines();
+    if (c->has_routines() && runs(*c)) c->resume_routines();
   }
-  frame_list_.clear();
   in_frame_ = false;
   // Moved out first: a callback may ask for more, which then runs at once.
   auto end_work = std::move(frame_end_);

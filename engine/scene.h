@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/physics2d.h"
 
@@ -57,16 +58,24 @@ class Scene {
 
  private:
   void collect(GameObject& o);
-  bool runs(const Component& c) const;  // attached to an object active in the hierarchy
+  // Attached to an object active in the hierarchy. Everything in the frame list was active when
+  // the frame began (the list is collected anew after any change of the tree); only a change since
+  // then needs a fresh look.
+  bool runs(const Component& c) const {
+    if (c.removed_ || !c.owner_) return false;
+    return collected_epoch_ == GameObject::hierarchy_epoch() || c.owner_->active_in_hierarchy();
+  }
 
   Physics2D physics_;
   std::unique_ptr<GameObject> root_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> retired_;
-  std::vector<Component*> frame_list_;
+  std::vector<Component*> frame_list_;  // kept from frame to frame while the tree stands still
   std::vector<std::function<void()>> frame_end_;
   bool in_frame_ = false;
-  std::uint64_t collected_epoch_ = 0;  // hierarchy epoch when the frame list was collected
+  std::uint64_t collected_epoch_ = 0;  // hierarchy epoch when the frame's updates began
+  std::uint64_t collected_tree_ = 0;   // tree epoch when the frame list was collected
+  bool collected_ = false;             // frame_list_ holds a collected list
   Scene* previous_ = nullptr;
 };
 

@@ -59,7 +59,6 @@ TEST(Options, BadFlagsNameTheFlag) {
       {{"--play-level", "x"}, "--play-level: expected a level number"},
       {{"--play-level", "3", "--play-endless"}, "choose one"},
       {{"--headless=yes"}, "--headless: takes no value"},
-      {{"--drive"}, "--drive: needs --headless"},
       {{"--resources", "/no/such/folder"}, "--resources: no folder"},
       {{"--data-dir", ""}, "--data-dir: needs a folder"},
   };

@@ -1,5 +1,6 @@
 // Advertising through the real binary with the stand-in network, played as a player would: the
 // splash on the way in, a video-paid prop claim, and a run without any fill that still goes on.
+// The records have the tutorial behind them, so the way in ends on the main menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,11 @@ std::vector<std::string> args_with(const std::string& dir, const std::string& se
   return a;
 }
 
-json state(e2e::DriverProcess& g) { return g.send(R"({"state": true})"); }
+using e2e::state;
+
+// A new install's record, except that its tutorial is behind it: the agreement is still to give
+// and the first rewarded video is free.
+void agreement_due(const std::string& dir) { e2e::write_save(dir, {{"qdxy", false}, {"xaz", true}}); }
 
 void accept_agreement(e2e::DriverProcess& g) {
   ASSERT_EQ(g.send(R"({"step": 2})")["ok"], true);
@@ -34,6 +39,7 @@ void accept_agreement(e2e::DriverProcess& g) {
 
 TEST(AdsDriver, WithoutAnyFillTheGameStillReachesTheMainMenu) {
   const std::string dir = e2e::fresh_folder();
+  agreement_due(dir);
   e2e::DriverProcess game(args_with(dir, settings_file(dir, R"({"standin": {"fill_rate": 0}})")));
   accept_agreement(game);
   game.send(R"({"step": 190})");  // the splash wait (3 s) is over
@@ -50,6 +56,7 @@ TEST(AdsDriver, WithoutAnyFillTheGameStillReachesTheMainMenu) {
 TEST(AdsDriver, AVideoPaidClaimPaysOnceAfterTheVideoCloses) {
   const std::string dir = e2e::fresh_folder();
   const std::string settings = settings_file(dir, R"({"standin": {"video_length": 2, "load_delay": 0.5}})");
+  agreement_due(dir);
   {
     // First run: agree, skip the splash by its button, reach the menu.
     e2e::DriverProcess game(args_with(dir, settings));

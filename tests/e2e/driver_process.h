@@ -52,4 +52,15 @@ struct Finished {
 // Runs the binary with these arguments and this standard input to the end.
 Finished run_to_end(const std::vector<std::string>& args, const std::string& input = "");
 
+// Writes the save file of a player past the first run into this data folder: a record of
+// 2026-12-23 (the clock of drive_args) that has seen its day already, with the agreement given,
+// every tutorial step done, the free first reward used and no sign-in due; these fields on top.
+void write_save(const std::string& data_dir, const nlohmann::json& fields = nlohmann::json::object());
+
+// Driver commands in one line each.
+nlohmann::json state(DriverProcess& g);
+nlohmann::json step(DriverProcess& g, int frames);
+nlohmann::json tap(DriverProcess& g, const std::string& path);
+nlohmann::json find(DriverProcess& g, const std::string& path);
+
 }  // namespace e2e

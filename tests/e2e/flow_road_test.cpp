@@ -4,32 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "driver_process.h"
 
 namespace {
 
+using e2e::find;
+using e2e::state;
+using e2e::tap;
 using json = nlohmann::json;
 
 class FlowRoad : public ::testing::Test {
  protected:
   void SetUp() override { dir = e2e::fresh_folder(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  static json tap(e2e::DriverProcess& game, const std::string& path) {
-    return game.send(json{{"tap", path}}.dump());
-  }
-  static json find(e2e::DriverProcess& game, const std::string& path) {
-    return game.send(json{{"find", path}}.dump());
-  }
-  static json state(e2e::DriverProcess& game) { return game.send(R"({"state": true})"); }
-  // Agree on a fresh record and play on until the main menu shows; false when it never does.
+  // Plays on until the main menu shows, closing an advertisement that covers it; false when it
+  // never does.
   static bool to_the_menu(e2e::DriverProcess& game) {
-    game.send(R"({"step": 1})");
-    tap(game, "xyjm/qykg");
-    tap(game, "xyjm/tykg");
     for (int i = 0; i < 40; ++i) {
       if (state(game)["screens"]["zjm"] == true) return true;
+      tap(game, "AdOverlay/AdClose");
       game.send(R"({"step": 30})");
     }
     return false;
@@ -45,6 +39,7 @@ class FlowRoad : public ::testing::Test {
 };
 
 TEST_F(FlowRoad, ClassicPreparationStartPauseAndContinue) {
+  e2e::write_save(dir);
   e2e::DriverProcess game(e2e::drive_args(dir));
   ASSERT_TRUE(to_the_menu(game)) << game.error_output();
   ASSERT_EQ(tap(game, "zjm/jdmskg")["ok"], true);
@@ -80,22 +75,9 @@ TEST_F(FlowRoad, ClassicPreparationStartPauseAndContinue) {
 }
 
 TEST_F(FlowRoad, WithFourHeartsTheStartShowsTheHeartsPanelAndSpendsNothing) {
-  {
-    e2e::DriverProcess first(e2e::drive_args(dir));
-    ASSERT_TRUE(to_the_menu(first)) << first.error_output();
-    ASSERT_EQ(first.finish(), 0);
-  }
-  json saved;
-  std::ifstream(dir + "/wjsj.json") >> saved;
-  saved["hp"] = 4;
-  saved["hfdjs"] = 95.0;
-  std::ofstream(dir + "/wjsj.json") << saved.dump(4);
-
+  e2e::write_save(dir, {{"hp", 4}, {"hfdjs", 95.0}});
   e2e::DriverProcess game(e2e::drive_args(dir));
-  for (int i = 0; i < 40 && state(game)["screens"]["zjm"] != true; ++i) {
-    past_the_ads(game);
-    game.send(R"({"step": 30})");
-  }
+  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
   ASSERT_EQ(tap(game, "zjm/jdmskg")["ok"], true);
   ASSERT_EQ(tap(game, "zbjm/kskg")["ok"], true);
   game.send(R"({"step": 2})");

@@ -1,6 +1,8 @@
 // The start of the game as a player meets it, through the driver: a fresh data folder opens on
-// the agreement screen; tick, agree, and the game goes on through the splash and the loading
-// screen to the main menu; refusing quits; the two texts open and close.
+// the agreement screen, and so does a record that has not agreed yet; tick, agree, and a player
+// past the tutorial goes on through the splash and the loading screen to the main menu (a first
+// run goes to the tutorial instead, see tutorial_first_run_test.cpp); refusing quits; the two
+// texts open and close.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,36 +12,23 @@
 
 namespace {
 
+using e2e::find;
+using e2e::state;
+using e2e::tap;
 using json = nlohmann::json;
 
 class MenusStart : public ::testing::Test {
  protected:
   void SetUp() override { dir = e2e::fresh_folder(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  static json tap(e2e::DriverProcess& game, const std::string& path) {
-    return game.send(json{{"tap", path}}.dump());
-  }
-  static json find(e2e::DriverProcess& game, const std::string& path) {
-    return game.send(json{{"find", path}}.dump());
-  }
-  // Agree on a fresh record and play on until the main menu shows; false when it never does.
-  static bool to_the_menu(e2e::DriverProcess& game) {
-    game.send(R"({"step": 1})");
-    tap(game, "xyjm/qykg");
-    tap(game, "xyjm/tykg");
-    for (int i = 0; i < 40; ++i) {
-      if (game.send(R"({"state": true})")["screens"]["zjm"] == true) return true;
-      game.send(R"({"step": 30})");
-    }
-    return false;
-  }
   std::string dir;
 };
 
 TEST_F(MenusStart, TickAgreeAndTheGameReachesTheMainMenu) {
+  e2e::write_save(dir, {{"qdxy", false}});
   e2e::DriverProcess game(e2e::drive_args(dir));
   ASSERT_EQ(game.send(R"({"step": 1})")["ok"], true) << game.error_output();
-  json s = game.send(R"({"state": true})");
+  json s = state(game);
   EXPECT_EQ(s["screens"]["xyjm"], true);
   EXPECT_EQ(s["screens"]["zjm"], false);
   EXPECT_EQ(s["jd"]["qdxy"], false);
@@ -49,21 +38,21 @@ TEST_F(MenusStart, TickAgreeAndTheGameReachesTheMainMenu) {
   EXPECT_EQ(refused["error"], "not interactable");
 
   ASSERT_EQ(tap(game, "xyjm/qykg")["ok"], true);
-  EXPECT_EQ(game.send(R"({"state": true})")["jd"]["qdxy"], true);
+  EXPECT_EQ(state(game)["jd"]["qdxy"], true);
   ASSERT_EQ(tap(game, "xyjm/tykg")["ok"], true);
-  EXPECT_EQ(game.send(R"({"state": true})")["screens"]["xyjm"], false);
+  EXPECT_EQ(state(game)["screens"]["xyjm"], false);
 
   // Splash, then at least 1.2 s of loading, then the main menu with the coin bar.
   bool menu = false, loading = false;
   for (int i = 0; i < 40 && !menu; ++i) {
     game.send(R"({"step": 30})");
-    s = game.send(R"({"state": true})");
+    s = state(game);
     menu = s["screens"]["zjm"] == true;
     loading = loading || s["screens"]["jzjm"] == true;
   }
   ASSERT_TRUE(menu) << game.error_output();
   EXPECT_TRUE(loading);  // it lasts 1.2 s, longer than one 30-frame step
-  s = game.send(R"({"state": true})");
+  s = state(game);
   EXPECT_EQ(s["screens"]["jbxx"], true);
   EXPECT_EQ(s["screens"]["jzjm"], false);
   EXPECT_EQ(s["jd"]["qdxy"], true);
@@ -78,14 +67,16 @@ TEST_F(MenusStart, IdlingFifteenSecondsOnTheMenuShowsAnInterstitial) {
   std::ofstream(settings) << R"({"ads": {"standin": {"fill_rate": 1}}})";
   auto args = e2e::drive_args(dir);
   args.insert(args.end(), {"--settings", settings});
+  e2e::write_save(dir);
   e2e::DriverProcess game(args);
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  for (int i = 0; i < 40 && state(game)["screens"]["zjm"] != true; ++i) game.send(R"({"step": 30})");
+  ASSERT_EQ(state(game)["screens"]["zjm"], true) << game.error_output();
   game.send(R"({"step": 600})");
   ASSERT_EQ(tap(game, "zjm/bjt")["ok"], true);  // a touch after 10 s starts the 15 s again
   game.send(R"({"step": 600})");
-  EXPECT_EQ(game.send(R"({"state": true})")["ads"]["showing"], nullptr);
+  EXPECT_EQ(state(game)["ads"]["showing"], nullptr);
   game.send(R"({"step": 310})");
-  EXPECT_EQ(game.send(R"({"state": true})")["ads"]["showing"], "interstitial");
+  EXPECT_EQ(state(game)["ads"]["showing"], "interstitial");
   EXPECT_EQ(game.finish(), 0);
 }
 

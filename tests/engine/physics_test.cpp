@@ -191,6 +191,23 @@ TEST_F(PhysicsTest, BoxChangesAfterTheFirstQueryTakeEffect) {
   EXPECT_EQ(physics().overlap_point({1300, 0}, kAll), &c);
 }
 
+TEST_F(PhysicsTest, SmallStepsWithinTheSameCellsMoveTheBoxExactly) {
+  // A block creeping down a board by a few units per frame, as the board does during play: most
+  // steps keep it in the cells it was filed in, a few cross a cell line.
+  GameObject& board = make("board");
+  Collider2D& block = box("block", {20, 30}, {184, 180}, &board);
+  box("still", {400, 30}, {184, 180}, &board);
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    board.transform().set_local_position({0, -7.5f * static_cast<float>(frame)});
+    const eng::Rect r = block.world_box();
+    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y + 0.5f}, kAll), &block);       // just inside the bottom
+    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y - 0.5f}, kAll), nullptr);      // just below it
+    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y + r.h + 0.5f}, kAll), nullptr);  // just above it
+    expect_agreement({r.x - 100, r.y + 3}, {r.x + 700, r.y + 3}, kAll);
+  }
+}
+
 TEST_F(PhysicsTest, LineCastStopsAtTheNearestAcrossManyCells) {
   std::vector<Collider2D*> column;
   for (int i = 0; i < 12; ++i) column.push_back(&box("k" + std::to_string(i), {0, i * 300.0f - 1500}, {100, 100}));

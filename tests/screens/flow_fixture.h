@@ -22,6 +22,7 @@ class FlowTest : public GameSceneTest {
     GameSceneTest::SetUp();
     load();
     yxsj::jzzy();
+    for (YD& y : yxsj::jd->ydlb) y.wc = true;  // the tutorial is behind this player
     ASSERT_NE(xt::zbjm, nullptr);
     ASSERT_NE(yxsj::jd, nullptr);
     zb = xt::zbjm;

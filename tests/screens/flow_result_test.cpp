@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/ggxt.h"
+#include "screens/ydjmkz.h"
 #include "screens/zjmkz.h"
 #include "tests/screens/flow_fixture.h"
 
@@ -17,12 +18,20 @@ using Names = std::vector<std::string>;
 
 class FlowResult : public FlowTest {
  protected:
-  // Opens the preparation of the mode and starts with enough hearts.
+  // Opens the preparation of the mode and starts with enough hearts. An endless start shows the
+  // endless introduction (halting play) every time; its button closes it as a player would.
   void start(int mode) {
     xt::yxms = mode;
     if (jd->hp < xt::yxxh) jd->hp = xt::yxxh;
     mode == 1 ? zb->wjmszb() : zb->jdmszb();
     ASSERT_TRUE(press("kskg"));
+    if (mode == 1) {
+      ASSERT_EQ(xt::yxzt, 4);
+      ASSERT_TRUE(xt::ydjm && xt::ydjm->wjwfyd && xt::ydjm->wjwfyd->active_in_hierarchy());
+      eng::GameObject* close = xt::ydjm->wjwfyd->find_descendant("gb");
+      ASSERT_NE(close, nullptr);
+      ASSERT_TRUE(eng::Input::click(*close));
+    }
     ASSERT_EQ(xt::yxzt, 1);
   }
 };

@@ -17,6 +17,7 @@ class LoadingTest : public test::MenuSceneTest {
   void SetUp() override {
     MenuSceneTest::SetUp();
     load();
+    for (YD& y : yxsj::jd->ydlb) y.wc = true;  // the tutorial is behind this player
     xt::xyjm->gb();
     eng::Application::set_target_frame_rate(30);
     jz = xt::jzjm;

@@ -20,6 +20,7 @@ class MenuTest : public test::MenuSceneTest {
   void SetUp() override {
     MenuSceneTest::SetUp();
     load();
+    for (YD& y : yxsj::jd->ydlb) y.wc = true;  // the tutorial is behind this player
     yxsj::jzzy();
     xt::xyjm->gb();
     xt::zjmxs();
@@ -94,13 +95,17 @@ TEST_F(MenuTest, TheClassicButtonOpensTheClassicPreparation) {
 }
 
 TEST_F(MenuTest, TheEndlessButtonOnlyClicksWhileLocked) {
-  ASSERT_TRUE(press("wjmskg"));
+  // The menu's own endless button: the tutorial panel has one of that name too.
+  eng::GameObject* wjmskg = obj("zjm").find_descendant("wjmskg");
+  ASSERT_NE(wjmskg, nullptr);
+  const auto press_endless = [&] { return eng::Input::click(*wjmskg); };
+  ASSERT_TRUE(press_endless());
   EXPECT_EQ(xt::yxms, 0);
   EXPECT_FALSE(shown("zbjm"));
   EXPECT_EQ(audio.of(xt::syjm->uiyx).starts, 1);
 
   yxsj::jd->wjms = true;
-  ASSERT_TRUE(press("wjmskg"));
+  ASSERT_TRUE(press_endless());
   EXPECT_EQ(xt::yxms, 1);
   EXPECT_TRUE(shown("zbjm"));
   EXPECT_EQ(audio.of(xt::syjm->uiyx).starts, 2);

@@ -1,0 +1,233 @@
+#include "screens/ydjmkz.h"
+
+#include <string>
+
+#include "board/yxjmkz.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/log.h"
+#include "engine/particle_system.h"
+#include "engine/widgets.h"
+#include "screens/syjmkz.h"
+#include "screens/zbjmkz.h"
+
+namespace game {
+
+namespace {
+
+// The game screen's launch positions the chain's hints point at.
+constexpr float kMiddleLane = 0.0f;     // step 2
+constexpr float kFirstLane = -368.0f;   // step 19
+constexpr float kSecondLane = -184.0f;  // step 20
+
+// The hint object of each step by number; step 1 has none.
+constexpr eng::GameObject* ydjmkz::* kHints[ydjmkz::kSteps] = {
+    &ydjmkz::zbyd,  nullptr,        &ydjmkz::sjyd,  &ydjmkz::fkyd,   &ydjmkz::zsyd,   &ydjmkz::fsyd,  &ydjmkz::jbyd,
+    &ydjmkz::sdyd,  &ydjmkz::bdyd,  &ydjmkz::xlyd,  &ydjmkz::zdyd,   &ydjmkz::tlyd1,  &ydjmkz::tlyd2, &ydjmkz::hcyd1,
+    &ydjmkz::hcyd2, &ydjmkz::wjmsyd, &ydjmkz::wjwfyd, &ydjmkz::rwyd, &ydjmkz::bjyd,   &ydjmkz::sjyd1, &ydjmkz::sjyd2};
+
+void set_all(const std::vector<eng::Text*>& wz, int n) {
+  for (eng::Text* t : wz) t->text = std::to_string(n);
+}
+void show(eng::GameObject* o) {
+  if (o) o->set_active(true);
+}
+
+}  // namespace
+
+bool ydjmkz::ydjc(int a) {
+  const JD* jd = yxsj::jd.get();
+  if (!jd || a < 0 || a >= static_cast<int>(jd->ydlb.size())) return true;
+  return jd->ydlb[static_cast<std::size_t>(a)].wc;
+}
+
+bool ydjmkz::hints_on() { return xt::zlgk < 0 && !xt::zlwj; }
+
+bool ydjmkz::raise(int a) {
+  if (!hints_on() || ydjc(a)) return false;
+  ydxs(a);
+  return true;
+}
+
+eng::GameObject* ydjmkz::hint(int a) const {
+  const auto m = kHints[a];
+  return m ? this->*m : nullptr;
+}
+
+void ydjmkz::uicsh() {
+  go = &game_object();
+  mtr = &transform();
+  struct Handler {
+    const char* name;
+    void (ydjmkz::*fn)();
+  };
+  static constexpr Handler kButtons[] = {
+      {"gb", &ydjmkz::gb},           {"zbkg", &ydjmkz::zbydjs},   {"sjkg", &ydjmkz::sjydjs},
+      {"sjkg1", &ydjmkz::sjyd1js},   {"sjkg2", &ydjmkz::sjyd2js}, {"fkkg", &ydjmkz::fkydjs},
+      {"zskg", &ydjmkz::zsydjs},     {"fskg", &ydjmkz::fsydjs},   {"wjmskg", &ydjmkz::wjmsydjs},
+      {"tlkg1", &ydjmkz::tlyd1js},   {"tlkg2", &ydjmkz::tlyd2js}, {"hckg1", &ydjmkz::hcyd1js},
+      {"hckg2", &ydjmkz::hcyd2js}};
+  static constexpr const char* kHintNames[kSteps] = {
+      "zbyd",  nullptr, "sjyd",  "fkyd",   "zsyd",   "fsyd", "jbyd", "sdyd",  "bdyd",  "xlyd", "zdyd",
+      "tlyd1", "tlyd2", "hcyd1", "hcyd2", "wjmsyd", "wjwfyd", "rwyd", "bjyd", "sjyd1", "sjyd2"};
+  auto text = [](eng::GameObject* o) { return o->get_component<eng::Text>(); };
+  for (eng::GameObject* o : go->descendants(false, true)) {
+    const std::string& n = o->name();
+    for (int a = 0; a < kSteps; ++a)
+      if (kHintNames[a] && n == kHintNames[a] && !(this->*kHints[a])) this->*kHints[a] = o;
+    if (n == "ywtx") ywtx = o->get_component<eng::ParticleSystem>();
+    else if (n == "zstb") zstb = &o->transform();
+    else if (n == "yxfs") yxfs = &o->transform();
+    else if (n == "tlslwz" && text(o)) tlslwz.push_back(text(o));
+    else if (n == "hcslwz" && text(o)) hcslwz.push_back(text(o));
+    else if (n == "dqfswz") dqfswz = text(o);
+    else if (n == "gkfswz") gkfswz = text(o);
+    else if (n == "dqzswz") dqzswz = text(o);
+    else if (n == "wjfssm") wjfssm = text(o);
+
+    eng::Button* b = o->get_component<eng::Button>();
+    if (!b) continue;
+    for (const Handler& h : kButtons)
+      if (n == h.name) b->add_listener([this, fn = h.fn] { (this->*fn)(); });
+  }
+  // Bound while active (the registry only finds active panels), then hidden: no step is open, so
+  // the closing pass of start-up finds nothing to close.
+  go->set_active(false);
+}
+
+void ydjmkz::ydxs(int a) {
+  JD* jd = yxsj::jd.get();
+  if (!go || !jd || a < 0 || a >= kSteps || a >= static_cast<int>(jd->ydlb.size())) {
+    eng::Log::warn("ydjmkz: tutorial step " + std::to_string(a) + " cannot be shown");
+    return;
+  }
+  dqyd = a;
+  for (int i = 0; i < kSteps; ++i)
+    if (eng::GameObject* o = hint(i)) o->set_active(false);
+  yxjmkz* yx = xt::yxjm;
+  switch (a) {
+    case 0:
+      // The welcome lies over the board of the current level, set up and waiting for step 5.
+      yxsj::jzgksj(jd->dqgk);
+      if (yx && yxsj::dqgk.loaded) yx->yxzb();
+      show(zbyd);
+      break;
+    case 4:
+      show(zsyd);
+      if (zstb && yx) zstb->set_position(yx->zstbwz());
+      if (dqzswz) dqzswz->text = std::to_string(xt::dqzs) + "/" + std::to_string(yxsj::dqgk.zstj);
+      break;
+    case 5:
+      show(fsyd);
+      if (yxfs && yx) yxfs->set_position(yx->yxfswz());
+      if (dqfswz) dqfswz->text = std::to_string(xt::dqfs);
+      if (gkfswz) gkfswz->text = std::to_string(yxsj::dqgk.fstj);
+      break;
+    case 11:
+    case 12:
+      show(hint(a));
+      set_all(tlslwz, jd->tl);
+      break;
+    case 13:
+    case 14:
+      show(hint(a));
+      set_all(hcslwz, jd->hc);
+      break;
+    case 16:
+      show(wjwfyd);
+      if (wjfssm)
+        wjfssm->text = "当前最高分是" + std::to_string(xt::qqzgf) +
+                       "\n看看你能得多少分吧！\n无尽模式中达到一定分数会获得金币、道具等奖励！";
+      break;
+    default:
+      show(hint(a));  // step 1 has no hint object
+      break;
+  }
+  // Set after the board preparation of step 0, whose reset of the play state would clear it.
+  xt::yxzt = 4;
+  go->set_active(true);
+  mtr->set_as_last_sibling();
+  if (xt::syjm) xt::syjm->txsybf("Smoke", false);
+  if (ywtx) ywtx->play();
+  yxsj::bcjd();
+}
+
+void ydjmkz::gb() {
+  const bool open = go && go->active_self();
+  if (go) go->set_active(false);
+  if (mtr) mtr->set_as_first_sibling();
+  if (!open) return;
+  if (xt::syjm) xt::syjm->uiyxbf("Click");
+  xt::yxzt = 1;
+  if (JD* jd = yxsj::jd.get(); jd && dqyd >= 0 && dqyd < static_cast<int>(jd->ydlb.size()))
+    jd->ydlb[static_cast<std::size_t>(dqyd)].wc = true;
+  if (xt::yxjm) xt::yxjm->sjgx();
+}
+
+void ydjmkz::zbydjs() {
+  gb();
+  ydxs(3);
+}
+
+void ydjmkz::fkydjs() {
+  gb();
+  ydxs(4);
+}
+
+void ydjmkz::zsydjs() {
+  gb();
+  ydxs(5);
+}
+
+void ydjmkz::fsydjs() {
+  gb();
+  // A level whose files did not load built no board: the menu instead of an empty game.
+  if (xt::yxjm && yxsj::dqgk.loaded)
+    xt::yxjm->yxks();
+  else
+    xt::zjmxs();
+}
+
+void ydjmkz::sjyd1js() {
+  gb();
+  if (xt::yxjm) xt::yxjm->fsfk(kFirstLane);
+}
+
+void ydjmkz::sjyd2js() {
+  gb();
+  if (xt::yxjm) xt::yxjm->fsfk(kSecondLane);
+}
+
+void ydjmkz::sjydjs() {
+  gb();
+  if (xt::yxjm) xt::yxjm->fsfk(kMiddleLane);
+}
+
+void ydjmkz::tlyd1js() {
+  gb();
+  ydxs(12);
+}
+
+void ydjmkz::tlyd2js() {
+  gb();
+  if (xt::yxjm) xt::yxjm->sytl();
+}
+
+void ydjmkz::hcyd1js() {
+  gb();
+  ydxs(14);
+}
+
+void ydjmkz::hcyd2js() {
+  gb();
+  if (xt::yxjm) xt::yxjm->syhc();
+  ydxs(2);
+}
+
+void ydjmkz::wjmsydjs() {
+  gb();
+  xt::yxms = 1;
+  if (xt::zbjm) xt::zbjm->wjmszb();
+}
+
+}  // namespace game
