@@ -129,12 +129,12 @@ std::vector<std::string> DataFields::get_strings(std::string_view key) const {
 }
 
 std::string DataFields::get_enum(std::string_view key, std::string fallback,
-                                 const std::vector<std::string>& allowed) const {
+                                 std::initializer_list<std::string_view> allowed) const {
   std::string s = get_string(key, fallback);
-  for (auto& a : allowed)
+  for (std::string_view a : allowed)
     if (a == s) return s;
   std::string list;
-  for (auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
+  for (std::string_view a : allowed) (list += list.empty() ? "" : ", ") += a;
   fail(key, "'" + s + "' is not one of: " + list);
 }
 

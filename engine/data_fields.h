@@ -45,7 +45,8 @@ class DataFields {
   Rect get_rect(std::string_view key, Rect fallback) const;     // [x,y,w,h]
   std::vector<std::string> get_strings(std::string_view key) const;
   // One of the allowed words; a different word is a fault.
-  std::string get_enum(std::string_view key, std::string fallback, const std::vector<std::string>& allowed) const;
+  std::string get_enum(std::string_view key, std::string fallback,
+                       std::initializer_list<std::string_view> allowed) const;
   // Resources named by a field: a missing one is a fault of the data.
   const Sprite* get_sprite(std::string_view key) const;
   const AudioClip* get_clip(std::string_view key) const;

@@ -209,12 +209,20 @@ GameObject* GameObject::find_child(std::string_view name) const {
 
 void GameObject::for_each_descendant(const std::function<void(GameObject&)>& fn, bool include_self) {
   if (include_self) fn(*this);
-  // Copy: the callback may reorder or add children.
-  std::vector<GameObject*> kids;
-  kids.reserve(children_.size());
-  for (auto& ch : children_) kids.push_back(ch.get());
-  for (GameObject* ch : kids)
-    if (!ch->destroyed_) ch->for_each_descendant(fn, true);
+  // A copy of the children: the callback may reorder, add or destroy them. Small families (all of
+  // a block cell's) are copied on the stack, so binding walks allocate nothing.
+  constexpr std::size_t kOnStack = 16;
+  GameObject* small[kOnStack];
+  std::vector<GameObject*> large;
+  GameObject** kids = small;
+  const std::size_t n = children_.size();
+  if (n > kOnStack) {
+    large.resize(n);
+    kids = large.data();
+  }
+  for (std::size_t i = 0; i < n; ++i) kids[i] = children_[i].get();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!kids[i]->destroyed_) kids[i]->for_each_descendant(fn, true);
 }
 
 namespace {

@@ -11,12 +11,6 @@ namespace {
 Scene* g_current = nullptr;
 
 // Flags the object and everything below that is not gone yet, and lists their components.
-void mark_destroyed(GameObject& o, std::vector<Component*>& comps) {
-  if (o.destroyed()) return;  // already on its way out (its own on_destroy is running)
-  for (auto& c : o.components()) comps.push_back(c.get());
-  for (auto& ch : o.children()) mark_destroyed(*ch, comps);
-}
-
 // Runs one callback of a component; a failure is logged with the object and the frame goes on.
 template <class Fn>
 void guarded(Component& c, const char* what, Fn&& fn) {
@@ -70,10 +64,17 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
 
 void Scene::destroy(GameObject& obj) {
   if (obj.destroyed_ || &obj == root_.get() || !obj.parent_) return;
+  // One walk gathers the components and flags every object: from here on no query finds any of
+  // it, on_destroy included. Objects already on their way out (their on_destroy is running) are
+  // left to the destroy that flagged them.
   std::vector<Component*> comps;
-  mark_destroyed(obj, comps);
-  // Flag first: from here on no query finds any of it, on_destroy included.
-  obj.for_each_descendant([](GameObject& o) { o.destroyed_ = true; }, true);
+  auto walk = [&comps](auto& self, GameObject& o) -> void {
+    if (o.destroyed_) return;
+    for (auto& c : o.components_) comps.push_back(c.get());
+    o.destroyed_ = true;
+    for (auto& ch : o.children_) self(self, *ch);
+  };
+  walk(walk, obj);
   GameObject::hierarchy_changed();
   for (Component* c : comps) {
     c->stop_routines();
