@@ -43,12 +43,6 @@ void tutorial(int step) {
 // The score saturates instead of wrapping: explosions of doubled giants add up to 2^30 each.
 void add_score(int fs) { xt::dqfs = fs > INT_MAX - xt::dqfs ? INT_MAX : xt::dqfs + fs; }
 
-void ui_sound(const char* mc) {
-  if (xt::syjm) xt::syjm->uiyxbf(mc);
-}
-void fx_sound(const char* mc) {
-  if (xt::syjm) xt::syjm->txsybf(mc, false);
-}
 void effect(const char* mc, eng::Vec2 p) {
   if (xt::yxjm) xt::yxjm->cjtxxs(mc, p);
 }
@@ -108,7 +102,7 @@ void fkgzkz::hcjs() {
 void fkgzkz::hcfk() {
   const FKp old = fk->gzfk;  // keeps the record alive through the removal below
   fwqc();
-  ui_sound("Merge");
+  play_ui_sound("Merge");
   shake();
   // A long chain (more than two blocks removed since the launch) yields a coin block; otherwise
   // the game screen draws the mark.
@@ -147,7 +141,7 @@ void fkgzkz::fwqc() {
     if (n->lx == -1) {
       n->xh();
     } else if (n->lx == 1 && locked(*n)) {
-      fx_sound("Unblock");
+      play_effect_sound("Unblock");
       effect("sdjctx", n->mtr->position());
       n->fk->gzfk->sd = false;
       n->fk->sjgx();
@@ -177,7 +171,7 @@ void fkgzkz::djpd() {
 
 void fkgzkz::hcbz() {
   if (gone()) return;
-  fx_sound("Slam");
+  play_effect_sound("Slam");
   effect("hcbztx", mtr->position());
   go->scene().destroy(*go);
 }
@@ -191,7 +185,7 @@ void fkgzkz::fsjb() {
 }
 
 void fkgzkz::bjfk() {
-  fx_sound("Slam");
+  play_effect_sound("Slam");
   const Found kept =
       probe({sd, xd, zd, yd, zsd, ysd, zxd, yxd}, [](const fkgzkz& c) { return c.lx == 1; });
   for (fkgzkz* n : kept) {

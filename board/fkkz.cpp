@@ -13,19 +13,6 @@
 
 namespace game {
 
-namespace {
-
-void show(eng::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
-template <class W>
-void show(W* w, bool on) {
-  if (w) w->game_object().set_active(on);
-}
-
-}  // namespace
-
 void fkkz::csh(FKp f) {
   mtr = &transform();
   // A later child of the same name replaces an earlier one.
@@ -49,34 +36,34 @@ void fkkz::csh(FKp f) {
 }
 
 void fkkz::csh() {
-  for (eng::GameObject* o : {sd, zs, jb, bd, zd, xl}) show(o, false);
+  for (eng::GameObject* o : {sd, zs, jb, bd, zd, xl}) eng::set_active_if_present(o, false);
 }
 
 void fkkz::sjgx() {
   if (!gzfk) return;
   const FK& f = *gzfk;
-  show(pftp, true);
-  show(fswz, true);
+  eng::set_active_if_present(pftp, true);
+  eng::set_active_if_present(fswz, true);
   if (pftp) {
     // A skin number outside the loaded pictures shows no skin rather than a blank tile.
     const bool known = f.pfbh >= 0 && f.pfbh < static_cast<int>(yxsj::fkpf.size());
     pftp->sprite = known ? yxsj::fkpf[static_cast<std::size_t>(f.pfbh)] : nullptr;
-    if (!known) show(pftp, false);
+    if (!known) eng::set_active_if_present(pftp, false);
   }
   if (fswz) fswz->text = std::to_string(f.fs);
   if (fktp) fktp->color = f.fkys;
   if (zztp) zztp->color = f.zzys;
-  show(sd, f.sd);
-  show(zs, f.zs);
-  show(jb, f.jb);
-  show(bd, f.bd);
-  show(zd, f.zd);
-  show(xl, f.xl);
+  eng::set_active_if_present(sd, f.sd);
+  eng::set_active_if_present(zs, f.zs);
+  eng::set_active_if_present(jb, f.jb);
+  eng::set_active_if_present(bd, f.bd);
+  eng::set_active_if_present(zd, f.zd);
+  eng::set_active_if_present(xl, f.xl);
   // A badge replaces the skin picture; a bomb shows neither skin nor number, only its countdown.
-  if (f.sd || f.zs || f.jb || f.bd || f.xl) show(pftp, false);
+  if (f.sd || f.zs || f.jb || f.bd || f.xl) eng::set_active_if_present(pftp, false);
   if (f.zd) {
-    show(pftp, false);
-    show(fswz, false);
+    eng::set_active_if_present(pftp, false);
+    eng::set_active_if_present(fswz, false);
   }
 }
 
@@ -92,7 +79,7 @@ void fkkz::update() {
 }
 
 void fkkz::zdbz() {
-  if (xt::syjm) xt::syjm->txsybf("Bomb", false);
+  play_effect_sound("Bomb");
   if (xt::yxjm) {
     xt::yxjm->cjtxxs("zdbztx", transform().position());
     xt::yxjm->sbdjs = 0.5f;

@@ -115,7 +115,7 @@ void yxjmkz::sjgx() {
 
 void yxjmkz::yxzt() {
   if (xt::zbjm) xt::zbjm->yxzt();
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
+  play_click();
 }
 
 eng::Vec2 yxjmkz::zstbwz() const { return world_of(zstb); }

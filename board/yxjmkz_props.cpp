@@ -25,12 +25,6 @@ constexpr int kMergeStep = 13;         // tutorial step that introduces the merg
 constexpr int kPushUpCounter = 4;      // task counter: push-ups used
 constexpr int kMergeCounter = 5;       // task counter: merge props used
 
-void ui(const char* mc) {
-  if (xt::syjm) xt::syjm->uiyxbf(mc);
-}
-void fx(const char* mc, bool loop = false) {
-  if (xt::syjm) xt::syjm->txsybf(mc, loop);
-}
 void count(JD& jd, int i) {
   if (static_cast<int>(jd.czlb.size()) > i) jd.czlb[static_cast<std::size_t>(i)].cs += 1;
 }
@@ -39,7 +33,7 @@ void count(JD& jd, int i) {
 void yxjmkz::sytl() {
   JD* jd = yxsj::jd.get();
   if (!jd || jd->tl <= 0 || jndjs > 0 || !ydwc(kPushUpStep)) return;
-  ui("Push");
+  play_ui_sound("Push");
   jd->tl -= 1;
   count(*jd, kPushUpCounter);
   tldjs = kPushUpTime;
@@ -53,8 +47,8 @@ void yxjmkz::sytl() {
 void yxjmkz::syhc() {
   JD* jd = yxsj::jd.get();
   if (!jd || jd->hc <= 0 || jndjs > 0 || !ydwc(kMergeStep)) return;
-  ui("Blast");
-  fx("GetMagic", true);
+  play_ui_sound("Blast");
+  play_effect_sound("GetMagic", true);
   jd->hc -= 1;
   count(*jd, kMergeCounter);
   jndjs = kPropCooldown;
@@ -69,7 +63,7 @@ void yxjmkz::syhc() {
 
 void yxjmkz::hdzs(eng::Vec2 p) {
   cjtxxs("hdzstx", p);
-  fx("Quest");
+  play_effect_sound("Quest");
   if (xt::yxms == 1)
     hdzsjp();
   else
@@ -83,14 +77,14 @@ void yxjmkz::hdzsjp() {
 
 void yxjmkz::hdjb(eng::Vec2 p, int sl, bool xhc) {
   cjtxxs("hdjbtx", p);
-  fx("Coin");
+  play_effect_sound("Coin");
   if (xhc && xt::yxms == 0) xt::dqjb += sl;
   xt::sjgx();
 }
 
 void yxjmkz::sybd(eng::Vec2 p) {
   cjtxxs("bdtx", p);
-  fx("Frozen");
+  play_effect_sound("Frozen");
   if (xt::xlbs == 1) {
     xt::xlbs = 0;
     bddjs = kFreezeTime;
@@ -103,7 +97,7 @@ void yxjmkz::sybd(eng::Vec2 p) {
 
 void yxjmkz::syxl(eng::Vec2 p) {
   cjtxxs("xltx", p);
-  fx("Fast");
+  play_effect_sound("Fast");
   if (xt::xlbs == 0) {
     xt::xlbs = 1;
     bddjs = 0;

@@ -139,7 +139,7 @@ void yxjmkz::fhyx() {
   ydzt = 2;
   if (xt::zbjm) xt::zbjm->gb();
   xt::yxzt = 1;
-  if (xt::syjm) xt::syjm->txsybf("Revive", false);
+  play_effect_sound("Revive");
   if (fhtx) fhtx->play();
 }
 

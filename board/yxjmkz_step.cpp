@@ -41,7 +41,7 @@ void yxjmkz::fsfk(float x) {
   if (jd && jd->czlb.size() > 2) jd->czlb[2].cs = 0;
   fsdjs = kLaunchCooldown;
   xt::xcsl = 0;
-  if (xt::syjm) xt::syjm->txsybf("Shoot", false);
+  play_effect_sound("Shoot");
   if (fkhctx) fkhctx->set_active(false);
   fk0->game_object().set_active(true);
   fk0bl = 1.1f;

@@ -63,4 +63,9 @@ class Component {
   bool stop_requested_ = false;
 };
 
+// Shows or hides the object of a widget that a screen may or may not have.
+inline void set_active_if_present(const Component* c, bool on) {
+  if (c) c->game_object().set_active(on);
+}
+
 }  // namespace eng

@@ -208,6 +208,11 @@ class GameObject {
   Transform transform_;
 };
 
+// Shows or hides an object that a screen may or may not have (bound widgets can be missing).
+inline void set_active_if_present(GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
 // Named physics/collision layers, interned to small numbers ("Default" is 0).
 class Layers {
  public:

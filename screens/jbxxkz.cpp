@@ -37,7 +37,7 @@ void jbxxkz::sdxs() {
   // The shop screen itself opens here once it is part of the game; the bar then lies above it.
   xs();
   if (kggb) kggb->set_active(true);
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
+  play_click();
 }
 
 }  // namespace game

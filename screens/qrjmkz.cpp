@@ -123,7 +123,7 @@ void qrjmkz::qd() {
 
 void qrjmkz::gb() {
   if (game_object().destroyed()) return;
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
+  play_click();
   game_object().scene().destroy(game_object());
 }
 

@@ -1,5 +1,7 @@
 #include "screens/syjmkz.h"
 
+#include "core/xt.h"
+
 #include "core/yxsj.h"
 #include "engine/widgets.h"
 
@@ -88,6 +90,14 @@ void syjmkz::bjsykz(bool bf) {
     bjyy->unpause();
   else
     bjyy->play();
+}
+
+void play_ui_sound(const std::string& mc) {
+  if (xt::syjm) xt::syjm->uiyxbf(mc);
+}
+
+void play_effect_sound(const std::string& mc, bool xh) {
+  if (xt::syjm) xt::syjm->txsybf(mc, xh);
 }
 
 }  // namespace game

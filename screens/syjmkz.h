@@ -40,4 +40,11 @@ class syjmkz : public eng::Component {
   std::array<bool, 3> hushed_{};  // which players sy(false) paused, to resume on sy(true)
 };
 
+// The sound controller is reached through the registry and may be missing (a scene without it,
+// such as a test's): these play through it when it is there and stay silent otherwise.
+void play_ui_sound(const std::string& mc);
+void play_effect_sound(const std::string& mc, bool xh = false);
+// The sound every button makes.
+inline void play_click() { play_ui_sound("Click"); }
+
 }  // namespace game

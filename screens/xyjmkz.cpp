@@ -13,9 +13,6 @@ namespace {
 // How strongly the agree button is drawn while it cannot be pressed yet.
 constexpr float kLockedAlpha = 0.45f;
 
-void click_sound() {
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
-}
 }  // namespace
 
 void xyjmkz::uicsh() {
@@ -32,12 +29,12 @@ void xyjmkz::uicsh() {
   if (tykg) tykg->add_listener([this] { tyxy(); });
   if (eng::Button* b = button("yszcxs"))
     b->add_listener([] {
-      click_sound();
+      play_click();
       if (xt::ysjm) xt::ysjm->yszcxs();
     });
   if (eng::Button* b = button("yhxyxs"))
     b->add_listener([] {
-      click_sound();
+      play_click();
       if (xt::ysjm) xt::ysjm->yhxyxs();
     });
   tykgky(false);
@@ -62,7 +59,7 @@ void xyjmkz::qdxy(bool xy) {
 
 void xyjmkz::tyxy() {
   if (!yxsj::jd || !yxsj::jd->qdxy) return;
-  click_sound();
+  play_click();
   gb();
   if (xt::gg) xt::gg->kpgg();
 }

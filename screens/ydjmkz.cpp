@@ -147,7 +147,7 @@ void ydjmkz::ydxs(int a) {
   xt::yxzt = 4;
   go->set_active(true);
   mtr->set_as_last_sibling();
-  if (xt::syjm) xt::syjm->txsybf("Smoke", false);
+  play_effect_sound("Smoke");
   if (ywtx) ywtx->play();
   yxsj::bcjd();
 }
@@ -157,7 +157,7 @@ void ydjmkz::gb() {
   if (go) go->set_active(false);
   if (mtr) mtr->set_as_first_sibling();
   if (!open) return;
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
+  play_click();
   xt::yxzt = 1;
   if (JD* jd = yxsj::jd.get(); jd && dqyd >= 0 && dqyd < static_cast<int>(jd->ydlb.size()))
     jd->ydlb[static_cast<std::size_t>(dqyd)].wc = true;

@@ -16,7 +16,7 @@ void ysjmkz::uicsh() {
     eng::Button* b = o ? o->get_component<eng::Button>() : nullptr;
     if (!b) continue;
     b->add_listener([this] {
-      if (xt::syjm) xt::syjm->uiyxbf("Click");
+      play_click();
       gb();
     });
   }

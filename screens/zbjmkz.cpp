@@ -15,10 +15,6 @@ namespace game {
 
 namespace {
 
-void show(eng::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void write(eng::Text* t, const std::string& s) {
   if (t) t->text = s;
 }
@@ -94,7 +90,7 @@ void zbjmkz::uicsh() {
 void zbjmkz::xs() {
   go->set_active(true);
   mtr->set_as_last_sibling();
-  if (xt::syjm) xt::syjm->txsybf("Smoke", false);
+  play_effect_sound("Smoke");
   if (ywtx) ywtx->play();
   sjgx();
   yqcsh();
@@ -109,9 +105,9 @@ void zbjmkz::yqcsh() {
   for (eng::GameObject* o : {djsyq, jdksyq, jdslyq, jdsbyq, jdjxyq, wjksyq, wjsbyq, wjjxyq, sjxx, lpxx, gbkg,
                              kskg, xygkg, cxkg, jxkg, ggkskg, ggjxkg, fhgbkg, sbcxkg, hplpxz, hplplq, tllpxz,
                              tllplq, hclpxz, hclplq})
-    show(o, false);
-  show(zjmkg, true);
-  show(sygb, true);
+    eng::set_active_if_present(o, false);
+  eng::set_active_if_present(zjmkg, true);
+  eng::set_active_if_present(sygb, true);
 }
 
 void zbjmkz::sjgx() {
@@ -120,7 +116,7 @@ void zbjmkz::sjgx() {
   // The level data of the mode: endless games are played on level 2's board.
   yxsj::jzgksj(xt::yxms == 1 ? 2 : (jd ? jd->dqgk : 0));
   if (!jd) return;
-  show(sykq, jd->sykg);
+  eng::set_active_if_present(sykq, jd->sykg);
   write(lvwz, "lv." + std::to_string(jd->dqgk + 1));
   write(dqfswz, std::to_string(xt::dqfs));
   write(hpwz, std::to_string(jd->hp));

@@ -18,13 +18,6 @@ namespace game {
 
 namespace {
 
-void show(eng::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
-void click() {
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
-}
 
 // Ends the banner of a preparation, if one is showing.
 void end_banner() {
@@ -35,7 +28,7 @@ void end_banner() {
 
 void zbjmkz::jdmszb() {
   xs();
-  for (eng::GameObject* o : {jdksyq, lpxx, kskg}) show(o, true);
+  for (eng::GameObject* o : {jdksyq, lpxx, kskg}) eng::set_active_if_present(o, true);
   if (xt::gg) {
     xt::gg->bannerType = "横幅_经典模式";
     xt::gg->hfgg();
@@ -45,7 +38,7 @@ void zbjmkz::jdmszb() {
 
 void zbjmkz::wjmszb() {
   xs();
-  for (eng::GameObject* o : {wjksyq, lpxx, kskg}) show(o, true);
+  for (eng::GameObject* o : {wjksyq, lpxx, kskg}) eng::set_active_if_present(o, true);
   if (xt::gg) {
     xt::gg->bannerType = "横幅_无尽模式";
     xt::gg->hfgg();
@@ -60,7 +53,7 @@ bool zbjmkz::fhxz() const { return wjjxyq && wjjxyq->active_self(); }
 
 void zbjmkz::xzsp(int i) {
   if (ggcs > 0) return;
-  for (int j = 0; j < 3; ++j) show(xzbj(j), j == i);
+  for (int j = 0; j < 3; ++j) eng::set_active_if_present(xzbj(j), j == i);
   // The panel's state decides the branch, not the play state: a preparation opened by a restart
   // after a failure still finds yxzt at 2, yet it is a preparation and offers the video start.
   if (fhxz()) {
@@ -69,16 +62,16 @@ void zbjmkz::xzsp(int i) {
   }
   if (kslp == i) {
     kslp = -1;
-    show(ggkskg, false);
-    show(xzbj(i), false);
+    eng::set_active_if_present(ggkskg, false);
+    eng::set_active_if_present(xzbj(i), false);
   } else {
     kslp = i;
-    show(ggkskg, true);
+    eng::set_active_if_present(ggkskg, true);
   }
 }
 
 void zbjmkz::ggks() {
-  click();
+  play_click();
   if (!xt::gg) return;
   xt::gg->rewardType = "激励视频_经典模式复活_开始";
   xt::gg->jlgg([this] { syggks(); });
@@ -106,14 +99,14 @@ void zbjmkz::ksgb() {
 void zbjmkz::yxks() {
   isReturnMeun = true;
   end_banner();
-  click();
+  play_click();
   JD* jd = yxsj::jd.get();
   if (!jd) return;
   if (jd->hp < xt::yxxh) {
     // After a video-paid start the panel is already hidden: bring the preparation back under
     // the hearts panel, or the refusal would leave the player with nothing on screen.
     reopen();
-    show(djsyq, true);
+    eng::set_active_if_present(djsyq, true);
     return;
   }
   // A level whose files were rejected has no board to build: refuse before taking any heart.
@@ -144,13 +137,13 @@ void zbjmkz::reopen() {
 }
 
 void zbjmkz::djsgb() {
-  click();
-  show(djsyq, false);
+  play_click();
+  eng::set_active_if_present(djsyq, false);
 }
 
 void zbjmkz::gmdj() {
   // The whole panel goes, not only the hearts panel: the shop opens over the main menu.
-  show(djsyq, false);
+  eng::set_active_if_present(djsyq, false);
   gb();
   xt::csh();
   if (xt::yxjm) xt::yxjm->gb();
@@ -168,30 +161,30 @@ void zbjmkz::yxzt() {
 
 void zbjmkz::jdmszt() {
   xs();
-  for (eng::GameObject* o : {jdksyq, jxkg, cxkg, gbkg}) show(o, true);
+  for (eng::GameObject* o : {jdksyq, jxkg, cxkg, gbkg}) eng::set_active_if_present(o, true);
   if (mbwt) mbwt->set_local_position({0, -100});
 }
 
 void zbjmkz::wjmszt() {
   xs();
-  for (eng::GameObject* o : {wjksyq, jxkg, cxkg, gbkg}) show(o, true);
+  for (eng::GameObject* o : {wjksyq, jxkg, cxkg, gbkg}) eng::set_active_if_present(o, true);
 }
 
 void zbjmkz::ztgb() {
   gb();
-  click();
+  play_click();
   if (xt::yxzt != 2) xt::yxzt = 1;
 }
 
 void zbjmkz::bjsykq() {
-  click();
-  show(sykq, true);
+  play_click();
+  eng::set_active_if_present(sykq, true);
   if (xt::syjm) xt::syjm->yxkg(true);
 }
 
 void zbjmkz::bjsygb() {
-  click();
-  show(sykq, false);
+  play_click();
+  eng::set_active_if_present(sykq, false);
   if (xt::syjm) xt::syjm->yxkg(false);
 }
 

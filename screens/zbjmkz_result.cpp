@@ -16,13 +16,6 @@ namespace game {
 
 namespace {
 
-void show(eng::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
-void click() {
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
-}
 
 // Daily task counters: entry 0 counts watched videos, entry 1 cleared levels.
 constexpr std::size_t kClearedLevels = 1;
@@ -34,7 +27,7 @@ constexpr int kEndlessUnlockLevel = 5;
 void zbjmkz::yxsl() {
   eng::Log::info("通关");
   xt::yxzt = 3;
-  if (xt::syjm) xt::syjm->uiyxbf("Win");
+  play_ui_sound("Win");
   JD* jd = yxsj::jd.get();
   if (!jd) return;
   // The game's coins already hold the 25-coin win bonus of the game screen.
@@ -80,34 +73,34 @@ void zbjmkz::yxsb() {
 
 void zbjmkz::jdmssl() {
   xs();
-  for (eng::GameObject* o : {jdslyq, sjxx, xygkg}) show(o, true);
+  for (eng::GameObject* o : {jdslyq, sjxx, xygkg}) eng::set_active_if_present(o, true);
 }
 
 void zbjmkz::jdmssb() {
   xs();
-  for (eng::GameObject* o : {jdsbyq, sjxx, cxkg}) show(o, true);
+  for (eng::GameObject* o : {jdsbyq, sjxx, cxkg}) eng::set_active_if_present(o, true);
 }
 
 void zbjmkz::jdjxxs() {
   xs();
-  for (eng::GameObject* o : {jdjxyq, sjxx, ggjxkg, fhgbkg}) show(o, true);
+  for (eng::GameObject* o : {jdjxyq, sjxx, ggjxkg, fhgbkg}) eng::set_active_if_present(o, true);
 }
 
 void zbjmkz::wjmssb() {
   xs();
-  for (eng::GameObject* o : {wjsbyq, sjxx, sbcxkg}) show(o, true);
+  for (eng::GameObject* o : {wjsbyq, sjxx, sbcxkg}) eng::set_active_if_present(o, true);
 }
 
 void zbjmkz::wjjxxs() {
   xs();
-  for (eng::GameObject* o : {wjjxyq, ggjxkg, fhgbkg, lpxx}) show(o, true);
+  for (eng::GameObject* o : {wjjxyq, ggjxkg, fhgbkg, lpxx}) eng::set_active_if_present(o, true);
   if (gglpwz) gglpwz->text = "观看广告可以复活\n并领取选择的道具";
   // The hearts come preselected; another prop may be chosen until the first video is watched.
   xzsp0();
 }
 
 void zbjmkz::ggfh() {
-  click();
+  play_click();
   if (!xt::gg) return;
   if (xt::yxms == 1)
     xt::gg->rewardType = "激励视频_无尽模式复活_开始";
@@ -129,7 +122,7 @@ void zbjmkz::syggfh() {
     ggcs = 1;
     ffsp(fhlp, {});
     if (gglpwz) gglpwz->text = "再观看一次广告\n可领取剩余道具";
-    show(lqbj(fhlp), true);
+    eng::set_active_if_present(lqbj(fhlp), true);
   } else if (ggcs == 1) {
     // The second video grants both other props; confirming the first of their dialogs revives.
     bool first = true;
@@ -157,7 +150,7 @@ void zbjmkz::fhgb() {
 
 void zbjmkz::cxks() {
   gb();
-  click();
+  play_click();
   if (xt::yxms == 1)
     wjmszb();
   else
@@ -165,14 +158,14 @@ void zbjmkz::cxks() {
 }
 
 void zbjmkz::xyg() {
-  click();
+  play_click();
   gb();
   xt::sjgx();
   jdmszb();
 }
 
 void zbjmkz::zjmxs() {
-  click();
+  play_click();
   // An offer left after one video would otherwise keep the prop choice frozen for the whole run.
   ggcs = 0;
   xt::csh();

@@ -12,12 +12,6 @@
 
 namespace game {
 
-namespace {
-void click_sound() {
-  if (xt::syjm) xt::syjm->uiyxbf("Click");
-}
-}  // namespace
-
 void zjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
@@ -76,7 +70,7 @@ void zjmkz::czsj() { cpggdjs = kIdleSeconds; }
 void zjmkz::jdmszb() {
   xt::yxms = 0;
   if (xt::zbjm) xt::zbjm->jdmszb();
-  click_sound();
+  play_click();
 }
 
 void zjmkz::wjmszb() {
@@ -84,7 +78,7 @@ void zjmkz::wjmszb() {
     xt::yxms = 1;
     if (xt::zbjm) xt::zbjm->wjmszb();
   }
-  click_sound();
+  play_click();
 }
 
 void zjmkz::update() {
