@@ -113,6 +113,10 @@ void StandinNetwork::present_video(const std::string& kind, float length, VideoH
   on_tap(screen_->view, "AdClose", &StandinNetwork::tap_close);
   on_tap(screen_->view, "AdPicture", &StandinNetwork::tap_picture);
   update_view();
+  // A video takes the screen as an advertisement's own screen does on a phone: the game stands
+  // still (and hears it went to the background) until the video is closed. Only the overlay and
+  // this network's pump keep running.
+  if (screen_->view) scene_->cover({screen_->view, host_});
   later(0, hooks.shown);
 }
 
@@ -147,6 +151,7 @@ void StandinNetwork::close_screenful(bool by_player) {
   }
   std::unique_ptr<Screenful> s = std::move(screen_);
   drop_view(s->view);
+  scene_->uncover();
   if (by_player && !s->ended && s->video.skipped) s->video.skipped();
   if (s->video.closed) s->video.closed();
 }

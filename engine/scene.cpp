@@ -116,7 +116,12 @@ void Scene::update() {
   in_frame_ = true;
   // The list of the previous frame stands while the tree does (the usual frame adds, removes,
   // moves and (de)activates nothing).
-  if (collected_tree_ != GameObject::tree_epoch() || !collected_) {
+  if (covered()) {
+    frame_list_.clear();
+    for (GameObject* o : cover_)
+      if (!o->destroyed_ && o->active_in_hierarchy()) collect(*o);
+    collected_ = false;  // the whole scene is collected again once it is uncovered
+  } else if (collected_tree_ != GameObject::tree_epoch() || !collected_) {
     frame_list_.clear();
     collect(*root_);
     collected_tree_ = GameObject::tree_epoch();
@@ -157,6 +162,19 @@ void Scene::reclaim() {
   graveyard_.clear();
   retired.clear();
   graveyard.clear();
+}
+
+void Scene::cover(std::vector<GameObject*> keep) {
+  if (keep.empty()) return;
+  if (!covered()) broadcast_application_pause(true);
+  cover_ = std::move(keep);
+}
+
+void Scene::uncover() {
+  if (!covered()) return;
+  cover_.clear();
+  collected_ = false;
+  broadcast_application_pause(false);
 }
 
 void Scene::broadcast_application_pause(bool paused) {

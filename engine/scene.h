@@ -49,6 +49,12 @@ class Scene {
   void at_frame_end(std::function<void()> fn);
   // Frees destroyed objects and removed components (the end of every update does it).
   void reclaim();
+  // A screen of the platform (a full-screen advertisement) covers the game: from now on only the
+  // components below `keep` run, and every component hears that the app went to the background,
+  // as it does on a phone when another screen takes over. uncover() gives the game back.
+  void cover(std::vector<GameObject*> keep);
+  void uncover();
+  bool covered() const { return !cover_.empty(); }
   // Tells every component that the app goes to (true) or comes back from (false) the background.
   void broadcast_application_pause(bool paused);
 
@@ -75,7 +81,8 @@ class Scene {
   bool in_frame_ = false;
   std::uint64_t collected_epoch_ = 0;  // hierarchy epoch when the frame's updates began
   std::uint64_t collected_tree_ = 0;   // tree epoch when the frame list was collected
-  bool collected_ = false;             // frame_list_ holds a collected list
+  bool collected_ = false;
+  std::vector<GameObject*> cover_;     // while a platform screen covers the game: what still runs             // frame_list_ holds a collected list
   Scene* previous_ = nullptr;
 };
 

@@ -195,3 +195,33 @@ TEST_F(SceneTest, FrameEndWorkRunsOnceAfterEveryUpdateAndAtOnceOutsideAFrame) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Hears the background notices the scene sends.
+struct PauseEar : eng::Component {
+  std::vector<bool> heard;
+  void on_application_pause(bool p) override { heard.push_back(p); }
+};
+
+TEST_F(SceneTest, ACoveredSceneRunsOnlyWhatCoversItAndHearsTheBackground) {
+  int game_updates = 0, overlay_updates = 0;
+  GameObject& game = make("game");
+  GameObject& overlay = make("overlay");
+  game.add_component<Hook>().on_update = [&] { ++game_updates; };
+  make("button", &overlay).add_component<Hook>().on_update = [&] { ++overlay_updates; };
+  auto& ear = game.add_component<PauseEar>();
+  step();
+  scene.cover({&overlay});
+  step(3);
+  EXPECT_EQ(game_updates, 1);
+  EXPECT_EQ(overlay_updates, 4);
+  scene.uncover();
+  step();
+  EXPECT_EQ(game_updates, 2);
+  EXPECT_EQ(ear.heard, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace enginetest
