@@ -59,7 +59,12 @@ constexpr float kFileMargin = 0.01f;
 constexpr float kHalfSpan = Physics2D::kCellSize * Physics2D::kCells / 2;
 constexpr float kTop = kHalfSpan * (1 - 1e-6f);  // just inside the last cell
 
-// Liang–Barsky clip of the segment against a box: entry fraction, or nothing.
+
+bool before(const RaycastHit& x, std::uint32_t xo, const RaycastHit& y, std::uint32_t yo) {
+  return x.distance < y.distance || (x.distance == y.distance && xo < yo);
+}
+}  // namespace
+
 std::optional<float> segment_enters(Vec2 a, Vec2 b, const Rect& r) {
   float t0 = 0, t1 = 1;
   const float d[2] = {b.x - a.x, b.y - a.y};
@@ -78,11 +83,6 @@ std::optional<float> segment_enters(Vec2 a, Vec2 b, const Rect& r) {
   }
   return t0;
 }
-
-bool before(const RaycastHit& x, std::uint32_t xo, const RaycastHit& y, std::uint32_t yo) {
-  return x.distance < y.distance || (x.distance == y.distance && xo < yo);
-}
-}  // namespace
 
 Physics2D::Physics2D() : cells_(static_cast<std::size_t>(kCells * kCells)) {}
 Physics2D::~Physics2D() = default;

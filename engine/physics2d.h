@@ -38,6 +38,10 @@ class Collider2D : public Component {
   bool filed_ = false;
 };
 
+// Liang–Barsky clip of the segment a→b against a box: the fraction of the way at which the segment
+// enters it (0 when a lies inside), or nothing when it misses.
+std::optional<float> segment_enters(Vec2 a, Vec2 b, const Rect& r);
+
 struct RaycastHit {
   Collider2D* collider = nullptr;
   Vec2 point{};

@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 
@@ -108,6 +109,22 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// An engine test whose resources live in a temporary folder of its own (dir_), put back after.
+class ResourceFolderTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    old_root_ = eng::Resources::root();
+    eng::Resources::set_root(dir_.path());
+  }
+  void TearDown() override {
+    eng::Resources::set_root(old_root_);
+    EngineTest::TearDown();
+  }
+  TempDir dir_;
+  std::string old_root_;
 };
 
 }  // namespace enginetest

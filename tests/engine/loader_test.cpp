@@ -12,17 +12,8 @@ using eng::GameObject;
 using eng::Resources;
 using eng::SceneLoader;
 
-class LoaderTest : public EngineTest {
+class LoaderTest : public ResourceFolderTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    old_root_ = Resources::root();
-    Resources::set_root(dir_.path());
-  }
-  void TearDown() override {
-    Resources::set_root(old_root_);
-    EngineTest::TearDown();
-  }
   // The fault text of loading resources/scene/<name>.json, or "" when it loads.
   std::string fault_of(const std::string& name) {
     try {
@@ -32,8 +23,6 @@ class LoaderTest : public EngineTest {
     }
     return "";
   }
-  TempDir dir_;
-  std::string old_root_;
 };
 
 TEST_F(LoaderTest, BuildsObjectsTemplatesAndComponents) {

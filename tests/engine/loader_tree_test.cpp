@@ -50,18 +50,12 @@ std::string dump(const GameObject& o) {
   return out.str();
 }
 
-class LoaderTreeTest : public EngineTest {
+class LoaderTreeTest : public ResourceFolderTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    ResourceFolderTest::SetUp();
     eng::ComponentRegistry::add<Marker>("TreeMarker", {"n"});
-    old_root_ = Resources::root();
-    Resources::set_root(dir_.path());
     g_calls.clear();
-  }
-  void TearDown() override {
-    Resources::set_root(old_root_);
-    EngineTest::TearDown();
   }
   const eng::Template& at(const std::string& path) {
     const eng::Template* t = Resources::template_at(path);
@@ -77,8 +71,6 @@ class LoaderTreeTest : public EngineTest {
     }
     return "";
   }
-  TempDir dir_;
-  std::string old_root_;
 };
 
 TEST_F(LoaderTreeTest, EveryBuildMakesTheSameTreeWithTheSameCalls) {

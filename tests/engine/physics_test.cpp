@@ -36,28 +36,12 @@ class PhysicsTest : public EngineTest {
       if (usable(c, mask) && c->world_box().contains(p)) return c;
     return nullptr;
   }
-  static std::optional<float> enters(Vec2 a, Vec2 b, const eng::Rect& r) {
-    float t0 = 0, t1 = 1;
-    const float d[2] = {b.x - a.x, b.y - a.y}, lo[2] = {r.x - a.x, r.y - a.y},
-                hi[2] = {r.x + r.w - a.x, r.y + r.h - a.y};
-    for (int i = 0; i < 2; ++i) {
-      if (d[i] == 0) {
-        if (lo[i] > 0 || hi[i] < 0) return std::nullopt;
-        continue;
-      }
-      float ta = lo[i] / d[i], tb = hi[i] / d[i];
-      if (ta > tb) std::swap(ta, tb);
-      t0 = std::max(t0, ta);
-      t1 = std::min(t1, tb);
-      if (t0 > t1) return std::nullopt;
-    }
-    return t0;
-  }
+
   std::vector<Collider2D*> scan_line(Vec2 a, Vec2 b, std::uint32_t mask) const {
     std::vector<std::pair<float, Collider2D*>> hits;
     for (Collider2D* c : all)
       if (usable(c, mask))
-        if (auto t = enters(a, b, c->world_box())) hits.push_back({*t, c});
+        if (auto t = eng::segment_enters(a, b, c->world_box())) hits.push_back({*t, c});
     std::stable_sort(hits.begin(), hits.end(), [](auto& x, auto& y) { return x.first < y.first; });
     std::vector<Collider2D*> out;
     for (auto& h : hits) out.push_back(h.second);
@@ -222,3 +206,29 @@ TEST_F(PhysicsTest, LineCastStopsAtTheNearestAcrossManyCells) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace {
+
+TEST(SegmentEnters, EntryFractionsOfATable) {
+  const eng::Rect box{0, 0, 100, 100};
+  struct Case {
+    eng::Vec2 a, b;
+    std::optional<float> t;
+  } cases[] = {
+      {{50, 50}, {500, 50}, 0.0f},       // starts inside
+      {{-100, 50}, {100, 50}, 0.5f},     // enters halfway
+      {{50, -100}, {50, 300}, 0.25f},    // straight up
+      {{-100, 200}, {300, 200}, {}},     // passes above
+      {{-100, 50}, {-10, 50}, {}},       // stops short
+      {{100, 100}, {200, 200}, 0.0f},    // touches the corner
+  };
+  for (const Case& c : cases) {
+    const auto t = eng::segment_enters(c.a, c.b, box);
+    ASSERT_EQ(t.has_value(), c.t.has_value()) << c.a.x << "," << c.a.y;
+    if (t) {
+      EXPECT_FLOAT_EQ(*t, *c.t);
+    }
+  }
+}
+
+}  // namespace

@@ -29,20 +29,7 @@ std::string wav(std::uint32_t byte_rate, std::uint32_t bytes) {
   return "RIFF" + le32(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
 }
 
-class ResourcesTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    old_root_ = Resources::root();
-    Resources::set_root(dir_.path());
-  }
-  void TearDown() override {
-    Resources::set_root(old_root_);
-    EngineTest::TearDown();
-  }
-  TempDir dir_;
-  std::string old_root_;
-};
+using ResourcesTest = ResourceFolderTest;
 
 TEST(NaturalLessTest, DigitRunsCompareAsNumbers) {
   const struct {
