@@ -76,6 +76,14 @@ void Scene::destroy(GameObject& obj) {
   };
   walk(walk, obj);
   GameObject::hierarchy_changed();
+  // What covers the scene must not outlive its objects: once all of it is gone, the game is back.
+  if (covered()) {
+    std::erase_if(cover_, [](const GameObject* o) { return o->destroyed_; });
+    if (cover_.empty()) {
+      collected_ = false;
+      broadcast_application_pause(false);
+    }
+  }
   for (Component* c : comps) {
     c->stop_routines();
     guarded(*c, "on_destroy", [c] { c->on_destroy(); });

@@ -225,3 +225,22 @@ TEST_F(SceneTest, ACoveredSceneRunsOnlyWhatCoversItAndHearsTheBackground) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(SceneTest, DestroyingWhatCoversTheSceneGivesTheGameBack) {
+  int game_updates = 0;
+  make("game").add_component<Hook>().on_update = [&] { ++game_updates; };
+  GameObject& overlay = make("overlay");
+  scene.cover({&overlay});
+  step();
+  EXPECT_EQ(game_updates, 0);
+  scene.destroy(overlay);
+  EXPECT_FALSE(scene.covered());
+  step(2);  // the overlay's memory is gone now; nothing may reach it
+  EXPECT_EQ(game_updates, 2);
+}
+
+}  // namespace
+}  // namespace enginetest
