@@ -201,6 +201,11 @@ void GameObject::notify_deactivated() {
     if (ch->active_ && !ch->destroyed_) ch->notify_deactivated();
 }
 
+void GameObject::reserve(std::size_t components, std::size_t children) {
+  components_.reserve(components);
+  children_.reserve(children);
+}
+
 GameObject* GameObject::find_child(std::string_view name) const {
   for (auto& ch : children_)
     if (ch->name_ == name && !ch->destroyed_) return ch.get();

@@ -165,6 +165,8 @@ class GameObject {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for what a builder knows is coming, so building an object grows no list twice.
+  void reserve(std::size_t components, std::size_t children);
   void remove_component(Component& c);
 
  private:

@@ -129,6 +129,7 @@ GameObject& TemplateNode::build(Scene& scene, GameObject* parent) const {
   if (sets & kScale) obj.transform().set_local_scale(scale);
   if (sets & kSize) obj.transform().set_size(size);
   if (sets & kAlpha) obj.set_alpha(alpha);
+  obj.reserve(obj.components().size() + components.size(), obj.children().size() + children.size());
   for (const Part& p : components) p.type->add(obj).configure(p.fields);
   for (const TemplateNode& c : children) c.build(scene, &obj);
   // Last, so that a template's or the data's own "active": false holds after the children exist.
