@@ -173,7 +173,6 @@ void xt::uigb() {
   if (ydjm) ydjm->gb();
 }
 
-
 void xt::sjgx() {
   if (!yxsj::jd) return;
   yxsj::jd->rwgx();
