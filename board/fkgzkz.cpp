@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "board/fkkz.h"
 #include "core/yxsj.h"
@@ -14,24 +15,27 @@
 
 namespace game {
 
+using namespace std::string_view_literals;
+
 void fkgzkz::csh(FKp f) {
   if (f) game_object().set_name(std::to_string(f->fs));
   mtr = &transform();
   go = &game_object();
   go->for_each_descendant([this](eng::GameObject& o) {
-    const std::string& n = o.name();
+    // Views compare lengths first, so most names are turned down without reading them.
+    const std::string_view n = o.name();
     eng::Transform* t = &o.transform();
-    if (n == "shang") sd = t;
-    else if (n == "xia") xd = t;
-    else if (n == "zuo") zd = t;
-    else if (n == "you") yd = t;
-    else if (n == "zuoshang") zsd = t;
-    else if (n == "youshang") ysd = t;
-    else if (n == "zuoxia") zxd = t;
-    else if (n == "youxia") yxd = t;
-    else if (n == "bj") bj = t;
-    else if (n == "zk") zk = &o;
-    else if (n == "fk") fk = o.get_component<fkkz>();
+    if (n == "shang"sv) sd = t;
+    else if (n == "xia"sv) xd = t;
+    else if (n == "zuo"sv) zd = t;
+    else if (n == "you"sv) yd = t;
+    else if (n == "zuoshang"sv) zsd = t;
+    else if (n == "youshang"sv) ysd = t;
+    else if (n == "zuoxia"sv) zxd = t;
+    else if (n == "youxia"sv) yxd = t;
+    else if (n == "bj"sv) bj = t;
+    else if (n == "zk"sv) zk = &o;
+    else if (n == "fk"sv) fk = o.get_component<fkkz>();
   });
   bl = 1;
   zt = 1;

@@ -1,6 +1,7 @@
 #include "board/fkkz.h"
 
 #include <string>
+#include <string_view>
 
 #include "board/fkgzkz.h"
 #include "board/yxjmkz.h"
@@ -13,22 +14,25 @@
 
 namespace game {
 
+using namespace std::string_view_literals;
+
 void fkkz::csh(FKp f) {
   mtr = &transform();
   // A later child of the same name replaces an earlier one.
   game_object().for_each_descendant([this](eng::GameObject& o) {
-    const std::string& n = o.name();
-    if (n == "fktp") fktp = o.get_component<eng::Image>();
-    else if (n == "zztp") zztp = o.get_component<eng::Image>();
-    else if (n == "pftp") pftp = o.get_component<eng::Image>();
-    else if (n == "zdwz") zdwz = o.get_component<eng::Text>();
-    else if (n == "fswz") fswz = o.get_component<eng::Text>();
-    else if (n == "sd") sd = &o;
-    else if (n == "zs") zs = &o;
-    else if (n == "jb") jb = &o;
-    else if (n == "bd") bd = &o;
-    else if (n == "zd") zd = &o;
-    else if (n == "xl") xl = &o;
+    // Views compare lengths first, so most names are turned down without reading them.
+    const std::string_view n = o.name();
+    if (n == "fktp"sv) fktp = o.get_component<eng::Image>();
+    else if (n == "zztp"sv) zztp = o.get_component<eng::Image>();
+    else if (n == "pftp"sv) pftp = o.get_component<eng::Image>();
+    else if (n == "zdwz"sv) zdwz = o.get_component<eng::Text>();
+    else if (n == "fswz"sv) fswz = o.get_component<eng::Text>();
+    else if (n == "sd"sv) sd = &o;
+    else if (n == "zs"sv) zs = &o;
+    else if (n == "jb"sv) jb = &o;
+    else if (n == "bd"sv) bd = &o;
+    else if (n == "zd"sv) zd = &o;
+    else if (n == "xl"sv) xl = &o;
   });
   gzfk = std::move(f);
   csh();

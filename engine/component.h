@@ -16,6 +16,9 @@ class Component {
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // Components live in the scene's small-block pool (the virtual destructor passes the real size).
+  static void* operator new(std::size_t n) { return small_pool::take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { small_pool::give(p, n); }
 
   GameObject& game_object() const { return *owner_; }
   Transform& transform() const { return owner_->transform(); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/small_pool.h"
 
 namespace eng {
 
@@ -78,6 +79,9 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  // Objects come and go by the hundred in a merge: they live in the scene's small-block pool.
+  static void* operator new(std::size_t n) { return small_pool::take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { small_pool::give(p, n); }
 
   const std::string& name() const { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
