@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/screen_panel.h"
 #include "board/fkgzkz.h"
 #include "board/fkkz.h"
 #include "core/xt.h"
@@ -75,15 +76,13 @@ void yxjmkz::uicsh() {
 }
 
 void yxjmkz::xs() {
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
   if (fkbj) fkbj->set_local_position(cswz);
   sjgx();
 }
 
 void yxjmkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 void yxjmkz::sjgx() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/widgets.h"
@@ -17,14 +18,12 @@ void jbxxkz::uicsh() {
 }
 
 void jbxxkz::xs() {
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
   sjgx();
 }
 
 void jbxxkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 void jbxxkz::sjgx() {

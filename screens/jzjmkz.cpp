@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/screen_panel.h"
 #include "ads/ggxt.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -24,13 +25,11 @@ void jzjmkz::xs() {
   // The minimum time counts from this showing.
   jzdjs = 0;
   if (jzjdt) jzjdt->fill_amount = 0;
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
 }
 
 void jzjmkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 void jzjmkz::update() {

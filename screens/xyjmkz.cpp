@@ -1,5 +1,6 @@
 #include "screens/xyjmkz.h"
 
+#include "core/screen_panel.h"
 #include "ads/ggxt.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -41,13 +42,11 @@ void xyjmkz::uicsh() {
 }
 
 void xyjmkz::xs() {
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
 }
 
 void xyjmkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 void xyjmkz::qdxy(bool xy) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/screen_panel.h"
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -145,8 +146,7 @@ void ydjmkz::ydxs(int a) {
   }
   // Set after the board preparation of step 0, whose reset of the play state would clear it.
   xt::yxzt = 4;
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
   play_effect_sound("Smoke");
   if (ywtx) ywtx->play();
   yxsj::bcjd();
@@ -154,8 +154,7 @@ void ydjmkz::ydxs(int a) {
 
 void ydjmkz::gb() {
   const bool open = go && go->active_self();
-  if (go) go->set_active(false);
-  if (mtr) mtr->set_as_first_sibling();
+  if (go) hide_screen(*go);
   if (!open) return;
   play_click();
   xt::yxzt = 1;

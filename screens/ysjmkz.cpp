@@ -1,5 +1,6 @@
 #include "screens/ysjmkz.h"
 
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "engine/widgets.h"
 #include "screens/syjmkz.h"
@@ -30,18 +31,15 @@ void ysjmkz::ymxs(eng::GameObject* on, eng::GameObject* off) {
   xs();
   if (off) off->set_active(false);
   if (!on) return;
-  on->set_active(true);
-  on->transform().set_as_last_sibling();
+  show_screen(*on);
 }
 
 void ysjmkz::xs() {
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
 }
 
 void ysjmkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/particle_system.h"
@@ -88,8 +89,7 @@ void zbjmkz::uicsh() {
 }
 
 void zbjmkz::xs() {
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
   play_effect_sound("Smoke");
   if (ywtx) ywtx->play();
   sjgx();
@@ -97,8 +97,7 @@ void zbjmkz::xs() {
 }
 
 void zbjmkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 void zbjmkz::yqcsh() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ggxt.h"
+#include "core/screen_panel.h"
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -132,8 +133,7 @@ void zbjmkz::yxks() {
 
 void zbjmkz::reopen() {
   if (go->active_self()) return;
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
 }
 
 void zbjmkz::djsgb() {

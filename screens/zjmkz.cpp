@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/screen_panel.h"
 #include "ads/ggxt.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -42,14 +43,12 @@ void zjmkz::uicsh() {
 }
 
 void zjmkz::xs() {
-  go->set_active(true);
-  mtr->set_as_last_sibling();
+  show_screen(*go);
   sjgx();
 }
 
 void zjmkz::gb() {
-  go->set_active(false);
-  mtr->set_as_first_sibling();
+  hide_screen(*go);
 }
 
 void zjmkz::sjgx() {
