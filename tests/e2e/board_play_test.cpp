@@ -33,9 +33,6 @@ class BoardPlay : public ::testing::Test {
     for (int i = 0; i < 60 && state(*game)["xt"]["yxzt"] != 1; ++i) game->send(R"({"step": 10})");
     return game;
   }
-  static json state(e2e::DriverProcess& g) { return g.send(R"({"state": true})"); }
-  static json step(e2e::DriverProcess& g, int n) { return g.send(json{{"step", n}}.dump()); }
-  static json tap(e2e::DriverProcess& g, const std::string& path) { return g.send(json{{"tap", path}}.dump()); }
   // Taps lane i (0-4) and lets the launched block travel.
   static void launch(e2e::DriverProcess& g, int i, int frames = 30) {
     ASSERT_EQ(tap(g, "wzbj/jg[" + std::to_string(i) + "]")["ok"], true);

@@ -17,13 +17,9 @@ class TutorialFirstRun : public ::testing::Test {
  protected:
   void SetUp() override { dir = e2e::fresh_folder(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  static json tap(e2e::DriverProcess& game, const std::string& path) {
-    return game.send(json{{"tap", path}}.dump());
-  }
   static bool shown(e2e::DriverProcess& game, const std::string& hint) {
-    return game.send(json{{"find", "ydjm/" + hint}}.dump())["active"] == true;
+    return e2e::find(game, "ydjm/" + hint)["active"] == true;
   }
-  static json state(e2e::DriverProcess& game) { return game.send(R"({"state": true})"); }
   // The steps marked done in the save file on disk.
   std::vector<int> saved_done() const {
     std::ifstream in(dir + "/wjsj.json");
