@@ -22,5 +22,11 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
+# Rewrites every tracked C++ file in the project's .clang-format layout; CI checks the same files
+# with scripts/check_format.sh.
+.PHONY: format
+format: setup
+	git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format -i --style=file
+
 clean:
 	rm -rf $(BUILD)

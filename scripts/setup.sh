@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-microhei
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-format
   xvfb xauth
 )
 
