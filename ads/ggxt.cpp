@@ -8,8 +8,7 @@
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/log.h"
-#include "screens/jzjmkz.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 namespace {
@@ -51,7 +50,7 @@ void ggxt::uicsh() {
 }
 
 void ggxt::kpgg() {
-  if (xt::syjm) xt::syjm->sy(false);
+  call_hook(hooks().sound_active, false);
   kpggjz = false;
   kpggjs = true;
   kpggdjs = 0;
@@ -61,8 +60,8 @@ void ggxt::kpgg() {
 void ggxt::kpggbfjs() {
   kpggjz = true;
   kpggjs = true;
-  if (xt::syjm) xt::syjm->sy(true);
-  if (xt::jzjm) xt::jzjm->xs();
+  call_hook(hooks().sound_active, true);
+  call_hook(hooks().splash_ended);
 }
 
 void ggxt::kpggcsjs() { ++yxsj::kpggcs; }

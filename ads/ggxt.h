@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/wtq.h"
-#include "engine/component.h"
+#include "core/screen_panel.h"
 
 namespace game {
 
 class sdkkz;
 
-class ggxt : public eng::Component {
+class ggxt : public ScreenPanel {
  public:
   wtq sj;                 // sj — one-shot slot used while paying a reward
   wtq testEvent;          // testEvent — pending reward callback of the current rewarded request
@@ -39,7 +39,7 @@ class ggxt : public eng::Component {
   static constexpr float kRewardWait = 6.0f;
 
   // uicsh — bind: find the adapter below, start the network, arm the two reload triggers.
-  void uicsh();
+  void uicsh() override;
   // kpgg — start the splash sequence (game sound off meanwhile).
   void kpgg();
   // kpggbfjs — the splash has ended (or start-up stopped waiting): sound on, the loading screen.

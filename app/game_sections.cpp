@@ -12,14 +12,7 @@
 #include "core/yxsj.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "screens/jbxxkz.h"
-#include "screens/jzjmkz.h"
 #include "screens/qrjmkz.h"
-#include "screens/xyjmkz.h"
-#include "screens/ydjmkz.h"
-#include "screens/ysjmkz.h"
-#include "screens/zbjmkz.h"
-#include "screens/zjmkz.h"
 
 namespace app {
 
@@ -80,16 +73,11 @@ void register_game_sections() {
     j = {{"bh", gk.bh}, {"sjbh", gk.sjbh}, {"fstj", gk.fstj}, {"zstj", gk.zstj}};
   });
   register_section("screens", [](nlohmann::ordered_json& j) {
-    // One entry per registered screen controller (the sound controller is not a screen).
+    // The active flag of every screen of the registry table this scene has.
     j = nlohmann::ordered_json::object();
-    if (xt::jbxx) j["jbxx"] = xt::jbxx->game_object().active_in_hierarchy();
-    if (xt::xyjm) j["xyjm"] = xt::xyjm->game_object().active_in_hierarchy();
-    if (xt::ysjm) j["ysjm"] = xt::ysjm->game_object().active_in_hierarchy();
-    if (xt::jzjm) j["jzjm"] = xt::jzjm->game_object().active_in_hierarchy();
-    if (xt::zjm) j["zjm"] = xt::zjm->game_object().active_in_hierarchy();
-    if (xt::zbjm) j["zbjm"] = xt::zbjm->game_object().active_in_hierarchy();
-    if (xt::yxjm) j["yxjm"] = xt::yxjm->game_object().active_in_hierarchy();
-    if (xt::ydjm) j["ydjm"] = xt::ydjm->game_object().active_in_hierarchy();
+    for (const game::ScreenRow& row : xt::screen_table())
+      if (const game::ScreenPanel* p = row.is_screen() ? xt::panel(row) : nullptr)
+        j[row.field] = p->game_object().active_in_hierarchy();
   });
   register_section("dialogs", [](nlohmann::ordered_json& j) {
     // The open message dialogs' texts in draw order under the UI root: bottom to top.

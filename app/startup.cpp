@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ads/sdkkz.h"
-#include "core/game_components.h"
+#include "game/compose.h"
 #include "core/xt.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -36,7 +36,7 @@ std::string platform_data_dir() {
 
 void prepare_engine(const AppOptions& o, const Settings& s) {
   eng::register_engine_components();
-  game::register_game_components();
+  game::compose();
   game::xt::kfzms = s.developer_keys;
   game::sdkkz::pz(s.ads_json, o.headless);  // placement codes and the stand-in network's behaviour
   if (o.play_level) game::xt::zlgk = *o.play_level;

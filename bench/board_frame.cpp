@@ -14,7 +14,8 @@
 #include "board/fkgzkz.h"
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
-#include "core/game_components.h"
+#include "game/compose.h"
+#include "game/reset.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -43,8 +44,8 @@ struct Game {
     eng::Storage::set_root(dir.string());
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
     eng::register_engine_components();
-    game::register_game_components();
-    xt::reset_statics();
+    game::compose();
+    game::reset_run_state();
     eng::Time::reset();
     eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
     eng::Random::seed(1);
@@ -59,7 +60,7 @@ struct Game {
   }
   ~Game() {
     scene.reset();
-    xt::reset_statics();
+    game::reset_run_state();
     std::filesystem::remove_all(dir);
   }
   yxjmkz& yx() { return *xt::yxjm; }

@@ -8,7 +8,8 @@
 
 #include "board/fk.h"
 #include "board/fkgzkz.h"
-#include "core/game_components.h"
+#include "game/compose.h"
+#include "game/reset.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -48,9 +49,9 @@ std::unique_ptr<eng::Scene> ten_pairs() {
 void BM_TenMergesOneFrame(benchmark::State& state) {
   eng::Log::set_level(eng::LogLevel::Warn);
   eng::register_engine_components();
-  game::register_game_components();
+  game::compose();
   eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
-  game::xt::reset_statics();
+  game::reset_run_state();
   game::yxsj::jzzy();
   int merges = 0;
   for (auto _ : state) {
@@ -67,7 +68,7 @@ void BM_TenMergesOneFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["merges"] = merges;
-  game::xt::reset_statics();
+  game::reset_run_state();
 }
 BENCHMARK(BM_TenMergesOneFrame)->Unit(benchmark::kMicrosecond);
 

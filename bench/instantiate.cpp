@@ -5,7 +5,8 @@
 //   BM_InstantiateCell: goal <= 8 us median per cell.
 #include <benchmark/benchmark.h>
 
-#include "core/game_components.h"
+#include "game/compose.h"
+#include "game/reset.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -16,7 +17,7 @@ namespace {
 void BM_InstantiateCell(benchmark::State& state) {
   eng::Log::set_level(eng::LogLevel::Warn);
   eng::register_engine_components();
-  game::register_game_components();
+  game::compose();
   eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
   const eng::Template* t = eng::Resources::template_at("yzwt/fkgz");
   if (!t) {

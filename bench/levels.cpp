@@ -26,7 +26,7 @@ BENCHMARK(BM_LoadKeptLevel);
 void BM_LoadLevelFromDisk(benchmark::State& state) {
   const int bh = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    game::forget_level_files();
+    game::yxsj::forget_level_files();
     game::yxsj::jzgksj(bh);
     benchmark::DoNotOptimize(game::yxsj::dqgk);
   }

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "core/xt.h"
+#include "game/reset.h"
 #include "engine/sdl/backend.h"
 
 namespace {
@@ -22,7 +23,7 @@ void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
   app::AppOptions options = app::parse_options({"--headless", "--data-dir", data_dir, "--seed", "1"});
   for (auto _ : state) {
     eng::Resources::clear();  // each start-up reads its files afresh
-    game::xt::reset_statics();  // and starts from fresh game statics, as a new process does
+    game::reset_run_state();  // and starts from fresh game statics, as a new process does
     const app::Settings settings = app::resolve_settings(options);
     app::prepare_engine(options, settings);
     std::unique_ptr<eng::Backend> backend;

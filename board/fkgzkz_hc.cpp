@@ -11,16 +11,11 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
-#include "screens/syjmkz.h"
-#include "screens/ydjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 
 namespace {
-
-// Task counters of the progress record that merges count.
-constexpr std::size_t kCzXc = 2;  // blocks absorbed since the last launch
-constexpr std::size_t kCzDk = 3;  // merge results reaching the counter's threshold fjtj
 
 const FK* record(const fkgzkz& c) { return c.fk ? c.fk->gzfk.get() : nullptr; }
 bool locked(const fkgzkz& c) {
@@ -28,17 +23,13 @@ bool locked(const fkgzkz& c) {
   return f && f->sd;
 }
 
-void count(std::size_t czbh) {
-  if (yxsj::jd && yxsj::jd->czlb.size() > czbh) ++yxsj::jd->czlb[czbh].cs;
+// One more event of a task counter that merges count.
+void count(Cz i) {
+  if (yxsj::jd) yxsj::jd->count(i);
 }
 
 // Tutorial hooks of merging: a step shows the first time its situation arises.
 constexpr int kHcLevel = 3;            // the level whose first launch introduces the merge prop
-constexpr int kHcStep = 13;            // step: nothing to merge with, try the merge prop
-constexpr int kSecondLaunchStep = 20;  // step: the first merge of level 0, launch again
-void tutorial(int step) {
-  if (xt::ydjm) xt::ydjm->raise(step);
-}
 
 // The score saturates instead of wrapping: explosions of doubled giants add up to 2^30 each.
 void add_score(int fs) { xt::dqfs = fs > INT_MAX - xt::dqfs ? INT_MAX : xt::dqfs + fs; }
@@ -87,7 +78,7 @@ void fkgzkz::hcjs() {
     if (n->gone() || record(*n)->fs != f->fs) continue;
     n->fwqc();
     n->xh();
-    count(kCzXc);
+    count(Cz::BlocksAbsorbed);
     ++absorbed;
   }
   if (absorbed > 0) {
@@ -95,7 +86,7 @@ void fkgzkz::hcjs() {
     hcfk();
   } else if (xfs && yxsj::jd && yxsj::jd->dqgk == kHcLevel && xt::fssl == 1) {
     // Level 3's first launch finds nothing to merge with: the merge prop is introduced.
-    tutorial(kHcStep);
+    raise_hint(YdStep::NoMatch);
   }
 }
 
@@ -108,10 +99,11 @@ void fkgzkz::hcfk() {
   // the game screen draws the mark.
   const int dj = xt::xcsl > 2 ? 2 : (xt::yxjm ? xt::yxjm->scxdj() : 0);
   // The first block of each special kind is introduced: coin step 6 … bomb step 10.
-  if (dj >= 2) tutorial(dj + 4);
+  if (dj >= 2) raise_hint(special_block_step(dj));
   const bool launched = xfs;  // as it stood before the removal below
   auto nf = std::make_shared<FK>(old->bh + 1, yxsj::jd ? yxsj::jd->fkpfbh : 0, 0, dj);
-  if (yxsj::jd && yxsj::jd->czlb.size() > kCzDk && nf->fs >= yxsj::jd->czlb[kCzDk].fjtj) count(kCzDk);
+  if (const CZ* big = yxsj::jd ? yxsj::jd->cz(Cz::BigMerges) : nullptr; big && nf->fs >= big->fjtj)
+    count(Cz::BigMerges);
 
   auto it = yxsj::yzwt.find("fkgz");
   eng::Transform* board = xt::yxjm && xt::yxjm->fkbj ? xt::yxjm->fkbj : mtr->parent();
@@ -132,7 +124,7 @@ void fkgzkz::hcfk() {
   xh();
   xt::sjgx();
   // Level 0's first launch merges: the next launch is shown.
-  if (launched && yxsj::jd && yxsj::jd->dqgk == 0 && xt::fssl == 1) tutorial(kSecondLaunchStep);
+  if (launched && yxsj::jd && yxsj::jd->dqgk == 0 && xt::fssl == 1) raise_hint(YdStep::SecondLaunch);
 }
 
 void fkgzkz::fwqc() {

@@ -10,7 +10,7 @@
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "screens/ydjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 
@@ -14,7 +14,6 @@ namespace {
 constexpr float kFadeSpeed = 3.0f;         // highlight opacity per second: a full fade takes 1/3 s
 constexpr float kCheckLow = 760.0f;        // the check segment runs from this far below the lane …
 constexpr float kCheckHigh = 560.0f;       // … up to this far below it
-constexpr int kPushUpStep = 11;            // tutorial step that introduces the push-up
 }  // namespace
 
 void wzgzkz::csh() {
@@ -60,7 +59,7 @@ void wzgzkz::update() {
   } else if (zt == 0 && pzjc()) {
     // The first blocking is where the tutorial introduces the push-up (its step 11).
     zt = 1;
-    if (xt::ydjm) xt::ydjm->raise(kPushUpStep);
+    raise_hint(YdStep::LaneBlocked);
   }
   if (jg) jg->color = {1, 1, 1, a};
 }

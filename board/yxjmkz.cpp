@@ -13,15 +13,11 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
-#include "screens/ydjmkz.h"
-#include "screens/zbjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 
 namespace {
-constexpr int kPushUpStep = 11;  // tutorial step that introduces the push-up
-constexpr int kMergeStep = 13;   // tutorial step that introduces the merge prop
 
 eng::Vec2 world_of(const eng::Transform* t) { return t ? t->position() : eng::Vec2{}; }
 eng::Vec2 world_of(const eng::GameObject* o) { return o ? o->transform().position() : eng::Vec2{}; }
@@ -31,7 +27,7 @@ void show(eng::GameObject* o, bool on) {
 }
 }  // namespace
 
-bool yxjmkz::ydwc(int n) { return ydjmkz::ydjc(n); }
+bool yxjmkz::ydwc(YdStep n) { return !yxsj::jd || yxsj::jd->ydjc(n); }
 
 void yxjmkz::uicsh() {
   go = &game_object();
@@ -93,8 +89,8 @@ void yxjmkz::sjgx() {
       zttp->sprite = yxsj::ztpf[static_cast<std::size_t>(jd->ztpfbh)];
     if (tlslwz) tlslwz->text = std::to_string(jd->tl);
     if (hcslwz) hcslwz->text = std::to_string(jd->hc);
-    show(tlgq, ydwc(kPushUpStep) && jd->tl > 0);
-    show(hcgq, ydwc(kMergeStep) && jd->hc > 0);
+    show(tlgq, ydwc(YdStep::LaneBlocked) && jd->tl > 0);
+    show(hcgq, ydwc(YdStep::NoMatch) && jd->hc > 0);
   }
   if (fk0) fk0->sjgx();
   if (fk1) fk1->sjgx();
@@ -113,7 +109,7 @@ void yxjmkz::sjgx() {
 }
 
 void yxjmkz::yxzt() {
-  if (xt::zbjm) xt::zbjm->yxzt();
+  call_hook(hooks().game_paused);
   play_click();
 }
 

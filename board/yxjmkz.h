@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "core/screen_panel.h"
+#include "core/yd.h"
 #include "engine/math.h"
 
 namespace eng {
@@ -26,7 +27,7 @@ class fkkz;
 class fkgzkz;
 class wzgzkz;
 
-class yxjmkz : public eng::Component {
+class yxjmkz : public ScreenPanel {
  public:
   // Board geometry shared by the set-up, the lanes and the checks.
   static constexpr float kColumnX0 = -368.0f;    // x of column 0
@@ -83,13 +84,13 @@ class yxjmkz : public eng::Component {
 
   // --- Screen (yxjmkz.cpp) ---
   // uicsh — bind every widget by exact child name, hook the three buttons, remember the board's place.
-  void uicsh();
+  void uicsh() override;
   // xs — show above the siblings, board back to cswz, refresh.
-  void xs();
+  void xs() override;
   // gb — hide, moved to the back of the siblings.
-  void gb();
+  void gb() override;
   // sjgx — refresh the heads-up display and run the win check (only while shown).
-  void sjgx();
+  void sjgx() override;
   // yxzt — the pause button "ztkg".
   void yxzt();
   // Position getters for fly-ins and the tutorial: world positions of "zstb", "jbtb", "tlslwz",
@@ -160,7 +161,7 @@ class yxjmkz : public eng::Component {
   void hdhcjp();       // hdhcjp — merge prop arrived
 
   // ydwc — tutorial step n is completed (the gates of the props and of the level-2 approach).
-  static bool ydwc(int n);
+  static bool ydwc(YdStep n);
 
   // Every block cell on the board, in hierarchy order (snapshot, checks, clearing).
   std::vector<fkgzkz*> cells() const;

@@ -11,7 +11,7 @@
 #include "engine/animator.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 
@@ -20,22 +20,14 @@ constexpr float kPropCooldown = 5.0f;  // seconds both props wait after either i
 constexpr float kPushUpTime = 2.0f;    // seconds the push-up drives the board upward
 constexpr float kFreezeTime = 3.0f;    // seconds a freeze stops the descent
 constexpr float kShakeBump = 30.0f;    // units the board jumps up on a merge
-constexpr int kPushUpStep = 11;        // tutorial step that introduces the push-up
-constexpr int kMergeStep = 13;         // tutorial step that introduces the merge prop
-constexpr int kPushUpCounter = 4;      // task counter: push-ups used
-constexpr int kMergeCounter = 5;       // task counter: merge props used
-
-void count(JD& jd, int i) {
-  if (static_cast<int>(jd.czlb.size()) > i) jd.czlb[static_cast<std::size_t>(i)].cs += 1;
-}
 }  // namespace
 
 void yxjmkz::sytl() {
   JD* jd = yxsj::jd.get();
-  if (!jd || jd->tl <= 0 || jndjs > 0 || !ydwc(kPushUpStep)) return;
+  if (!jd || jd->tl <= 0 || jndjs > 0 || !ydwc(YdStep::LaneBlocked)) return;
   play_ui_sound("Push");
   jd->tl -= 1;
-  count(*jd, kPushUpCounter);
+  jd->count(Cz::PushUpsUsed);
   tldjs = kPushUpTime;
   jndjs = kPropCooldown;
   ydzt = 2;
@@ -46,11 +38,11 @@ void yxjmkz::sytl() {
 
 void yxjmkz::syhc() {
   JD* jd = yxsj::jd.get();
-  if (!jd || jd->hc <= 0 || jndjs > 0 || !ydwc(kMergeStep)) return;
+  if (!jd || jd->hc <= 0 || jndjs > 0 || !ydwc(YdStep::NoMatch)) return;
   play_ui_sound("Blast");
   play_effect_sound("GetMagic", true);
   jd->hc -= 1;
-  count(*jd, kMergeCounter);
+  jd->count(Cz::MergePropsUsed);
   jndjs = kPropCooldown;
   sjgx();
   if (fkhctx) fkhctx->set_active(true);

@@ -13,10 +13,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "screens/syjmkz.h"
-#include "screens/ydjmkz.h"
-#include "screens/zbjmkz.h"
-#include "screens/zjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 
@@ -27,7 +24,7 @@ FKp record(int bh, int dj) { return std::make_shared<FK>(bh, skin(), 0, dj); }
 }  // namespace
 
 void yxjmkz::yxzb() {
-  if (xt::zjm) xt::zjm->gb();
+  call_hook(hooks().main_menu_closed);
   xt::csh();
   xs();
   scwzgz();
@@ -53,17 +50,16 @@ void yxjmkz::yxks() {
   xt::yxzt = 1;
   // Endless starts show the endless introduction every time (tutorial step 16), level starts
   // the first-launch hint (step 19) once; the analytics "Start" report hooks in here.
-  ydjmkz* yd = xt::ydjm;
   if (xt::yxms == 1) {
-    if (yd && ydjmkz::hints_on()) yd->ydxs(16);
-  } else if (yd) {
-    yd->raise(19);
+    if (xt::hints_on()) call_hook(hooks().show_hint, YdStep::EndlessRules);
+  } else {
+    raise_hint(YdStep::FirstLaunch);
   }
   // A 2048 on the board of level 4 introduces the big-block explosion, with a merge prop to try.
   JD* jd = yxsj::jd.get();
   if (jd && fsjc(false) == 2048 && jd->dqgk == 4) {
     if (jd->hc == 0) jd->hc = 1;
-    if (yd) yd->raise(18);
+    raise_hint(YdStep::BigBlock);
   }
 }
 
@@ -132,12 +128,12 @@ void yxjmkz::sccsfsfk() {
 
 void yxjmkz::fhyx() {
   if (JD* jd = yxsj::jd.get()) {
-    if (!jd->czlb.empty()) jd->czlb[0].cs += 1;
+    jd->count(Cz::Videos);
     jd->fhcs -= 1;
   }
   tldjs = 2;
   ydzt = 2;
-  if (xt::zbjm) xt::zbjm->gb();
+  call_hook(hooks().level_panel_closed);
   xt::yxzt = 1;
   play_effect_sound("Revive");
   if (fhtx) fhtx->play();

@@ -14,8 +14,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
-#include "screens/zbjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 
@@ -27,8 +26,6 @@ constexpr float kPushUpSpeed = 10.0f;    // push-up: 10 speed units upward (250 
 constexpr float kDelay = 0.5f;           // win delay after the targets are met
 constexpr int kWinCoins = 25;            // coins a won level adds
 constexpr int kBigWin = 8192;            // a fresh merge result this large wins at once
-constexpr int kPushUpStep = 11;          // tutorial step that introduces the push-up
-constexpr int kMergeStep = 13;           // tutorial step that introduces the merge prop
 constexpr int kApproachLevel = 2;        // on this level the approach waits for the push-up step
 const char* const kKeys[5] = {"1", "2", "3", "4", "5"};
 }  // namespace
@@ -38,7 +35,7 @@ void yxjmkz::fsfk(float x) {
   if (!fk0 || !fk0->gzfk) return;  // nothing dealt yet
   if (xt::fssl < kMaxLaunches) ++xt::fssl;
   JD* jd = yxsj::jd.get();
-  if (jd && jd->czlb.size() > 2) jd->czlb[2].cs = 0;
+  if (CZ* absorbed = jd ? jd->cz(Cz::BlocksAbsorbed) : nullptr) absorbed->cs = 0;
   fsdjs = kLaunchCooldown;
   xt::xcsl = 0;
   play_effect_sound("Shoot");
@@ -123,14 +120,14 @@ void yxjmkz::update() {
     sldjs -= dt;
     if (sldjs < 0) {
       sldjs = 0;
-      if (xt::zbjm) xt::zbjm->yxsl();
+      call_hook(hooks().game_won);
     }
   }
   if (sbdjs > 0) {
     sbdjs -= dt;
     if (sbdjs < 0) {
       sbdjs = 0;
-      if (xt::zbjm) xt::zbjm->yxsb();
+      call_hook(hooks().game_lost);
     }
   }
   cooldown_fills();
@@ -141,10 +138,10 @@ void yxjmkz::update() {
 }
 
 void yxjmkz::cooldown_fills() {
-  if (jncd0) jncd0->fill_amount = ydwc(kPushUpStep) ? jndjs * 0.2f : 1.0f;
-  if (!ydwc(kPushUpStep) && tlgq) tlgq->set_active(false);
-  if (jncd1) jncd1->fill_amount = ydwc(kMergeStep) ? jndjs * 0.2f : 1.0f;
-  if (!ydwc(kMergeStep) && hcgq) hcgq->set_active(false);
+  if (jncd0) jncd0->fill_amount = ydwc(YdStep::LaneBlocked) ? jndjs * 0.2f : 1.0f;
+  if (!ydwc(YdStep::LaneBlocked) && tlgq) tlgq->set_active(false);
+  if (jncd1) jncd1->fill_amount = ydwc(YdStep::NoMatch) ? jndjs * 0.2f : 1.0f;
+  if (!ydwc(YdStep::NoMatch) && hcgq) hcgq->set_active(false);
 }
 
 void yxjmkz::count_coins() {
@@ -164,12 +161,12 @@ void yxjmkz::move_board() {
   const eng::Vec2 ddl{-kLineHalf, kArrivalY}, ddr{kLineHalf, kArrivalY};
   if (ydzt == 0) {
     dy = y - kApproachSpeed * xt::xlsd * dt;
-    const bool gate = yxsj::jd && yxsj::jd->dqgk == kApproachLevel && !ydwc(kPushUpStep);
+    const bool gate = yxsj::jd && yxsj::jd->dqgk == kApproachLevel && !ydwc(YdStep::LaneBlocked);
     if (!gate && fkjc(ddl, ddr)) ydzt = 1;
   } else if (ydzt == 1) {
     dy = y - xt::xlsd * dt * xt::xlbs;
     if (!fkjc(ddl, ddr)) ydzt = 0;
-    if (fkjc({-kLineHalf, kLossY}, {kLineHalf, kLossY}) && xt::zbjm) xt::zbjm->yxsb();
+    if (fkjc({-kLineHalf, kLossY}, {kLineHalf, kLossY})) call_hook(hooks().game_lost);
   } else if (ydzt == 2) {
     dy = y + kPushUpSpeed * xt::xlsd * dt;
     tldjs -= dt;

@@ -8,9 +8,7 @@ namespace {
 constexpr int kBlockSkins = 10;
 constexpr int kThemeSkins = 21;
 constexpr int kSignInDays = 7;
-constexpr int kTutorialSteps = 21;
 constexpr int kTasks = 5;
-constexpr int kTaskTemplates = 6;
 
 SP good(int kind, int amount, int per_day, int price) {
   SP p(kind, amount);
@@ -31,8 +29,18 @@ JD::JD() {
   for (int i = 0; i < kBlockSkins; ++i) fkpflb.emplace_back(0, i);
   for (int i = 0; i < kThemeSkins; ++i) ztpflb.emplace_back(1, i);
   for (int i = 0; i < kSignInDays; ++i) qdlb.emplace_back(i);
-  for (int i = 0; i < kTutorialSteps; ++i) ydlb.emplace_back(i);
+  for (int i = 0; i < kYdSteps; ++i) ydlb.emplace_back(i);
   xyt();
+}
+
+CZ* JD::cz(Cz i) {
+  const auto k = static_cast<std::size_t>(i);
+  return k < czlb.size() ? &czlb[k] : nullptr;
+}
+
+bool JD::ydjc(YdStep a) const {
+  const auto k = static_cast<std::size_t>(a);
+  return k >= ydlb.size() || ydlb[k].wc;
 }
 
 void JD::xyt() {
@@ -45,7 +53,7 @@ void JD::xyt() {
   rwlb.clear();
   czlb.clear();
   for (int i = 0; i < kTasks; ++i) rwlb.emplace_back(i);
-  for (int i = 0; i < kTaskTemplates; ++i) czlb.emplace_back(i);
+  for (int i = 0; i < kCzTemplates; ++i) czlb.emplace_back(i);
 }
 
 void JD::jzspsj() {

@@ -71,6 +71,16 @@ class JD {
   // qdjc — sign-in streak check at load: a whole calendar day without a sign-in breaks the streak.
   void qdjc();
 
+  // The task template counting event i today; null when the list is short (a damaged save).
+  CZ* cz(Cz i);
+  // One more event i counted today (nothing when its template is missing).
+  void count(Cz i) {
+    if (CZ* c = cz(i)) ++c->cs;
+  }
+  // ydjc — tutorial step a is done. A step the list does not hold counts as done, so nothing
+  // waits for it.
+  bool ydjc(YdStep a) const;
+
   // rwjc — true while at least one daily task is open.
   bool rwjc() const;
   // rwgx — bring every daily task up to date with its template's counter.

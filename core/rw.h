@@ -4,6 +4,17 @@
 
 namespace game {
 
+// The six task templates of the record's czlb by index: which event each one counts today.
+enum class Cz : int {
+  Videos = 0,          // a rewarded video watched (sign-in, shop, revive)
+  LevelsWon = 1,       // a classic level won
+  BlocksAbsorbed = 2,  // blocks merged since the last launch (back to 0 at every launch)
+  BigMerges = 3,       // a merge whose result reaches the template's threshold fjtj
+  PushUpsUsed = 4,     // a push-up prop used
+  MergePropsUsed = 5,  // a merge prop used
+};
+inline constexpr int kCzTemplates = 6;
+
 struct RW {
   std::string mc;  // mc — task text
   int czbh = 0;    // czbh — index of its template in the record's czlb

@@ -1,29 +1,15 @@
 #include "core/xt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "ads/ggxt.h"
-#include "ads/sdkkz.h"
+#include "core/hooks.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "board/sxjkz.h"
-#include "board/yxjmkz.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_loader.h"
-#include "screens/jljmkz.h"
-#include "screens/qrjmkz.h"
-#include "screens/jbxxkz.h"
-#include "screens/jzjmkz.h"
-#include "screens/syjmkz.h"
-#include "screens/xyjmkz.h"
-#include "screens/ydjmkz.h"
-#include "screens/ysjmkz.h"
-#include "screens/zjmkz.h"
-#include "screens/zbjmkz.h"
 
 namespace game {
 
@@ -46,141 +32,103 @@ void save_at_frame_end() {
     if (yxsj::jd) yxsj::bcjd();
   });
 }
+
+// The screen table, and per row the controller attached in this scene (null: not attached).
+std::span<const ScreenRow> g_table;
+std::vector<ScreenPanel*> g_panels;
+// The attached controllers in the order of each pass.
+std::vector<ScreenPanel*> g_uicsh, g_uigb, g_sjgx;
+
+// The controllers of the rows that take part in a pass (place != kNone), ordered by place.
+std::vector<ScreenPanel*> pass_order(int ScreenRow::*place) {
+  std::vector<std::pair<int, ScreenPanel*>> placed;
+  for (std::size_t i = 0; i < g_table.size(); ++i)
+    if (g_table[i].*place != kNone && g_panels[i]) placed.emplace_back(g_table[i].*place, g_panels[i]);
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ScreenPanel*> out;
+  for (const auto& p : placed) out.push_back(p.second);
+  return out;
+}
 }  // namespace
 
-eng::Transform* xt::uihb = nullptr;
-jbxxkz* xt::jbxx = nullptr;
-xyjmkz* xt::xyjm = nullptr;
-ysjmkz* xt::ysjm = nullptr;
-syjmkz* xt::syjm = nullptr;
-jzjmkz* xt::jzjm = nullptr;
-zjmkz* xt::zjm = nullptr;
-zbjmkz* xt::zbjm = nullptr;
-yxjmkz* xt::yxjm = nullptr;
-ydjmkz* xt::ydjm = nullptr;
-ggxt* xt::gg = nullptr;
-sdkkz* xt::sdk = nullptr;
+void xt::set_screen_table(std::span<const ScreenRow> rows) {
+  g_table = rows;
+  g_panels.assign(rows.size(), nullptr);
+}
 
-int xt::yxms = 0;
-int xt::yxzt = 0;
-int xt::yxxh = 5;
-int xt::xcsl = 0;
-int xt::fssl = 0;
-float xt::xlsd = 25.0f;
-float xt::xlbs = 1.0f;
-std::int64_t xt::dqjb = 0;
-int xt::dqfs = 0;
-int xt::dqzs = 0;
-int xt::qqzgf = 0;
-int xt::sj = 1;
-int xt::htsj = 0;
-bool xt::qdts = true;
-bool xt::kfzms = false;
-int xt::zlgk = -1;
-bool xt::zlwj = false;
+std::span<const ScreenRow> xt::screen_table() { return g_table; }
 
-void xt::reset_statics() {
+ScreenPanel* xt::panel(const ScreenRow& row) {
+  const auto i = static_cast<std::size_t>(&row - g_table.data());
+  return i < g_panels.size() ? g_panels[i] : nullptr;
+}
+
+ScreenPanel* xt::panel(std::string_view field) {
+  for (const ScreenRow& row : g_table)
+    if (field == row.field) return panel(row);
+  return nullptr;
+}
+
+void xt::show(std::string_view field) {
+  if (ScreenPanel* p = panel(field)) p->xs();
+}
+
+void xt::reset() {
   g_save_waiting = false;
-  uihb = nullptr;
-  jbxx = nullptr;
-  xyjm = nullptr;
-  ysjm = nullptr;
-  syjm = nullptr;
-  jzjm = nullptr;
-  zjm = nullptr;
-  zbjm = nullptr;
-  yxjm = nullptr;
-  ydjm = nullptr;
-  gg = nullptr;
-  sdk = nullptr;
-  yxms = 0;
-  yxzt = 0;
-  yxxh = 5;
-  xcsl = 0;
-  fssl = 0;
-  xlsd = 25.0f;
-  xlbs = 1.0f;
-  dqjb = 0;
-  dqfs = 0;
-  dqzs = 0;
-  qqzgf = 0;
-  sj = 1;
-  htsj = 0;
-  qdts = true;
-  kfzms = false;
-  zlgk = -1;
-  zlwj = false;
-  sxjkz::reset();
-  sdkkz::reset_settings();
-  yxsj::reset();
+  std::fill(g_panels.begin(), g_panels.end(), nullptr);
+  g_uicsh.clear();
+  g_uigb.clear();
+  g_sjgx.clear();
+  zc = {};
+  zt = {};
 }
 
 void xt::start() {
   // The ad network adapter sits on the object tagged "sdk" (the scene data places it there).
-  if (eng::GameObject* o = game_object().scene().find_with_tag("sdk")) sdk = o->get_component<sdkkz>();
+  call_hook(hooks().find_ad_adapter, game_object().scene());
   gzjb();
   yxsj::jzjd();
   // With the agreement accepted the splash advertisement comes next, otherwise the agreement
   // screen.
-  if (yxsj::jd && yxsj::jd->qdxy) {
-    if (gg) gg->kpgg();
-  } else if (yxsj::jd && xyjm) {
-    xyjm->xs();
-  }
+  if (yxsj::jd && yxsj::jd->qdxy)
+    call_hook(hooks().start_splash);
+  else if (yxsj::jd)
+    show("xyjm");
 }
 
 void xt::gzjb() {
   uihb = &transform();
-  // Each registered panel gets its controller attached; names are matched exactly.
-  for (eng::GameObject* o : game_object().descendants(true, false)) {
-    if (o->name() == "ggxt" && !gg) gg = &o->add_component<ggxt>();
-    if (o->name() == "jbxxjm" && !jbxx) jbxx = &o->add_component<jbxxkz>();
-    if (o->name() == "xyjm" && !xyjm) xyjm = &o->add_component<xyjmkz>();
-    if (o->name() == "ysjm" && !ysjm) ysjm = &o->add_component<ysjmkz>();
-    if (o->name() == "syjm" && !syjm) syjm = &o->add_component<syjmkz>();
-    if (o->name() == "jzjm" && !jzjm) jzjm = &o->add_component<jzjmkz>();
-    if (o->name() == "zjm" && !zjm) zjm = &o->add_component<zjmkz>();
-    if (o->name() == "zbjm" && !zbjm) zbjm = &o->add_component<zbjmkz>();
-    if (o->name() == "yxjm" && !yxjm) yxjm = &o->add_component<yxjmkz>();
-    if (o->name() == "ydjm" && !ydjm) ydjm = &o->add_component<ydjmkz>();
+  // Every object of the UI root, active or not: a panel that starts hidden is registered too.
+  const std::vector<eng::GameObject*> all = game_object().descendants(true, true);
+  for (std::size_t i = 0; i < g_table.size(); ++i) {
+    const ScreenRow& row = g_table[i];
+    const auto found = std::find_if(all.begin(), all.end(), [&](const eng::GameObject* o) { return o->name() == row.object; });
+    if (found == all.end()) {
+      eng::Log::error(std::string("xt: the scene has no object \"") + row.object + "\" for the controller " + row.field);
+      continue;
+    }
+    if (!g_panels[i]) g_panels[i] = row.attach(**found);
   }
+  g_uicsh = pass_order(&ScreenRow::uicsh);
+  g_uigb = pass_order(&ScreenRow::uigb);
+  g_sjgx = pass_order(&ScreenRow::sjgx);
   uicsh();
   uigb();
 }
 
 void xt::uicsh() {
-  if (gg) gg->uicsh();
-  if (jzjm) jzjm->uicsh();
-  if (jbxx) jbxx->uicsh();
-  if (xyjm) xyjm->uicsh();
-  if (ysjm) ysjm->uicsh();
-  if (zjm) zjm->uicsh();
-  if (zbjm) zbjm->uicsh();
-  if (yxjm) yxjm->uicsh();
-  if (syjm) syjm->uicsh();
-  if (ydjm) ydjm->uicsh();
+  for (ScreenPanel* p : g_uicsh) p->uicsh();
 }
 
 void xt::uigb() {
-  // The sound controller is never closed.
-  if (jzjm) jzjm->gb();
-  if (jbxx) jbxx->gb();
-  if (xyjm) xyjm->gb();
-  if (ysjm) ysjm->gb();
-  if (zjm) zjm->gb();
-  if (zbjm) zbjm->gb();
-  if (yxjm) yxjm->gb();
-  if (ydjm) ydjm->gb();
+  for (ScreenPanel* p : g_uigb) p->gb();
 }
 
 void xt::sjgx() {
   if (!yxsj::jd) return;
   yxsj::jd->rwgx();
   save_at_frame_end();
-  if (yxjm) yxjm->sjgx();
-  if (zjm) zjm->sjgx();
-  if (zbjm) zbjm->sjgx();
-  if (jbxx) jbxx->sjgx();
+  for (ScreenPanel* p : g_sjgx) p->sjgx();
 }
 
 void xt::csh() {
@@ -196,24 +144,23 @@ void xt::csh() {
 void xt::zjmxs() {
   csh();
   // A first run meets the tutorial's welcome over the prepared first level, not the menu.
-  if (ydjm && ydjm->raise(0)) return;
-  if (zjm) zjm->xs();
-  if (jbxx) jbxx->xs();
+  if (raise_hint(YdStep::Welcome)) return;
+  show("zjm");
+  show("jbxx");
   // Endless mode unlocked: its introduction, shown last so it lies above the coin bar.
-  if (yxsj::jd && yxsj::jd->wjms && ydjm) ydjm->raise(15);
+  if (yxsj::jd && yxsj::jd->wjms) raise_hint(YdStep::EndlessUnlocked);
 }
 
 void xt::jzjs() {
   // The developer flags start a game at once: no preparation panel, no hearts spent. A level whose
   // files do not load builds no board; the player lands on the main menu instead.
-  if ((zlgk >= 0 || zlwj) && yxjm && yxsj::jd) {
+  if ((zlgk >= 0 || zlwj) && hooks().start_game && yxsj::jd) {
     yxms = zlwj ? 1 : 0;
     if (!zlwj) yxsj::jd->dqgk = zlgk;
     const int gk = zlwj ? 2 : zlgk;  // endless games play on the board of level 2
     yxsj::jzgksj(gk);
     if (yxsj::dqgk.loaded) {
-      yxjm->yxzb();
-      yxjm->yxks();
+      hooks().start_game();
       return;
     }
     eng::Log::error("xt: level " + std::to_string(gk) + " did not load; showing the main menu");
@@ -234,34 +181,12 @@ bool xt::phyd(eng::Transform& t, eng::Vec2 mb, float sd, float jl) {
   return true;
 }
 
-namespace {
-// A new object from the named template under the UI root (keeping its local place), or null
-// when the UI root or the template is missing: the caller then does nothing.
-eng::GameObject* under_ui_root(const char* name) {
-  const auto t = yxsj::yzwt.find(name);
-  if (!xt::uihb || t == yxsj::yzwt.end() || !t->second) {
-    eng::Log::warn(std::string("no UI root or no template \"") + name + "\"");
-    return nullptr;
-  }
-  eng::GameObject& root = xt::uihb->game_object();
-  return &eng::SceneLoader::instantiate(root.scene(), *t->second, &root);
-}
-}  // namespace
-
 void xt::tsxs(const std::string& wz, bool pb, wtq ss, const std::string& p, bool fz) {
-  eng::GameObject* o = under_ui_root("qrjm");
-  if (!o) return;
-  qrjmkz& kz = o->add_component<qrjmkz>();
-  kz.uicsh();
-  kz.sy(wz, pb, std::move(ss), p, fz);
+  call_hook(hooks().dialog, wz, pb, std::move(ss), p, fz);
 }
 
 void xt::jpxs(eng::Vec2 wz, int sl, wtq ss, const std::string& p) {
-  eng::GameObject* o = under_ui_root("jljm");
-  if (!o) return;
-  jljmkz& kz = o->add_component<jljmkz>();
-  kz.uicsh();
-  kz.jpxs(wz, sl, std::move(ss), p);
+  call_hook(hooks().fly_in, wz, sl, std::move(ss), p);
 }
 
 void xt::update() {

@@ -1,12 +1,17 @@
 // xt — the system controller: the one game component present from the start, on the UI root.
-// It builds the screen registry, loads the progress record, regenerates hearts once per frame,
-// measures time spent in the background, and holds the play state every screen shares.
+// It attaches the registered controllers (the composition root's screen table), lets them bind,
+// closes them, loads the progress record, regenerates hearts once per frame, measures time spent
+// in the background, and holds the play state every screen shares.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/component.h"
+#include "core/screen_row.h"
 #include "core/wtq.h"
+#include "engine/component.h"
 #include "engine/math.h"
 
 namespace game {
@@ -23,54 +28,102 @@ class ydjmkz;
 class ggxt;
 class sdkkz;
 
-class xt : public eng::Component {
- public:
-  // Screen registry, filled once at start-up (only the screens this build has).
-  static eng::Transform* uihb;  // uihb — UI root; parent of dialogs and fly-ins made at run time
-  static jbxxkz* jbxx;          // jbxx — coin information bar on "jbxxjm"
-  static xyjmkz* xyjm;          // xyjm — agreement screen on "xyjm"
-  static ysjmkz* ysjm;          // ysjm — privacy policy / user agreement text screen on "ysjm"
-  static syjmkz* syjm;          // syjm — sound controller on "syjm"
-  static jzjmkz* jzjm;          // jzjm — loading screen on "jzjm"
-  static zjmkz* zjm;            // zjm — main menu on "zjm"
-  static zbjmkz* zbjm;          // zbjm — level-flow panel on "zbjm": preparation, pause, results
-  static yxjmkz* yxjm;          // yxjm — game screen on "yxjm": the play loop, props and pickups
-  static ydjmkz* ydjm;          // ydjm — tutorial on "ydjm": the one-time hints
-  static ggxt* gg;              // gg — ad scheduler on "ggxt"
+// The controllers other parts reach by name, filled once at start-up (only the ones this build
+// has; a row of the screen table stores its controller here).
+struct Registry {
+  eng::Transform* uihb = nullptr;  // uihb — UI root; parent of dialogs and fly-ins made at run time
+  jbxxkz* jbxx = nullptr;          // jbxx — coin information bar on "jbxxjm"
+  xyjmkz* xyjm = nullptr;          // xyjm — agreement screen on "xyjm"
+  ysjmkz* ysjm = nullptr;          // ysjm — privacy policy / user agreement text screen on "ysjm"
+  syjmkz* syjm = nullptr;          // syjm — sound controller on "syjm"
+  jzjmkz* jzjm = nullptr;          // jzjm — loading screen on "jzjm"
+  zjmkz* zjm = nullptr;            // zjm — main menu on "zjm"
+  zbjmkz* zbjm = nullptr;          // zbjm — level-flow panel on "zbjm": preparation, pause, results
+  yxjmkz* yxjm = nullptr;          // yxjm — game screen on "yxjm": the play loop, props and pickups
+  ydjmkz* ydjm = nullptr;          // ydjm — tutorial on "ydjm": the one-time hints
+  ggxt* gg = nullptr;              // gg — ad scheduler on "ggxt"
   // sdk — the ad network adapter on the object tagged "sdk"; kept only to decide whether quitting
   // is allowed (screens reach advertising through gg).
-  static sdkkz* sdk;
+  sdkkz* sdk = nullptr;
+};
 
-  // Shared play state.
-  static int yxms;      // yxms — game mode: 0 classic levels, 1 endless
-  static int yxzt;      // yxzt — game state: 0 idle/paused, 1 playing, 2 failed, 3 won, 4 tutorial hint shown
-  static int yxxh;      // yxxh — hearts one level start costs
-  static int xcsl;      // xcsl — merges since the last launch (combo length)
-  static int fssl;      // fssl — blocks launched in this game
-  static float xlsd;    // xlsd — base speed of the board's descent
-  static float xlbs;    // xlbs — multiplier on the descent speed (props change it)
-  static std::int64_t dqjb;  // dqjb — coins earned in this game, not yet paid in
-  static int dqfs;      // dqfs — score of this game
-  static int dqzs;      // dqzs — diamonds earned in this game
-  static int qqzgf;     // qqzgf — highest endless score on the server (all players)
-  static int sj;        // sj — seconds played in this endless game
-  static int htsj;      // htsj — whole seconds the app last spent in the background
-  static bool qdts;     // qdts — the sign-in screen may still pop up by itself in this run
-
+// The play state every screen shares; a new scene starts from these values.
+struct PlayState {
+  int yxms = 0;            // yxms — game mode: 0 classic levels, 1 endless
+  int yxzt = 0;            // yxzt — game state: 0 idle/paused, 1 playing, 2 failed, 3 won, 4 tutorial hint shown
+  int yxxh = 5;            // yxxh — hearts one level start costs
+  int xcsl = 0;            // xcsl — merges since the last launch (combo length)
+  int fssl = 0;            // fssl — blocks launched in this game
+  float xlsd = 25.0f;      // xlsd — base speed of the board's descent
+  float xlbs = 1.0f;       // xlbs — multiplier on the descent speed (props change it)
+  std::int64_t dqjb = 0;   // dqjb — coins earned in this game, not yet paid in
+  int dqfs = 0;            // dqfs — score of this game
+  int dqzs = 0;            // dqzs — diamonds earned in this game
+  int qqzgf = 0;           // qqzgf — highest endless score on the server (all players)
+  int sj = 1;              // sj — seconds played in this endless game
+  int htsj = 0;            // htsj — whole seconds the app last spent in the background
+  bool qdts = true;        // qdts — the sign-in screen may still pop up by itself in this run
   // Developer shortcuts (key 1 sets coins to 250000); a setting turns them on, off for players.
-  static bool kfzms;    // kfzms — developer mode
+  bool kfzms = false;      // kfzms — developer mode
   // Developer flags --play-level N / --play-endless: once loading has ended, start that game at
   // once instead of showing the main menu (bots, tests and debugging use them).
-  static int zlgk;      // zlgk — level to start directly, -1 for none
-  static bool zlwj;     // zlwj — start an endless game directly
+  int zlgk = -1;           // zlgk — level to start directly, -1 for none
+  bool zlwj = false;       // zlwj — start an endless game directly
+};
 
-  // gzjb — build the screen registry from the named objects below this one.
+class xt : public eng::Component {
+ public:
+  static inline Registry zc{};  // zc — the registry of controllers
+  static inline PlayState zt{}; // zt — the shared play state
+  // The registry and the play state by their own names (xt::zjm, xt::yxzt …).
+  static inline eng::Transform*& uihb = zc.uihb;
+  static inline jbxxkz*& jbxx = zc.jbxx;
+  static inline xyjmkz*& xyjm = zc.xyjm;
+  static inline ysjmkz*& ysjm = zc.ysjm;
+  static inline syjmkz*& syjm = zc.syjm;
+  static inline jzjmkz*& jzjm = zc.jzjm;
+  static inline zjmkz*& zjm = zc.zjm;
+  static inline zbjmkz*& zbjm = zc.zbjm;
+  static inline yxjmkz*& yxjm = zc.yxjm;
+  static inline ydjmkz*& ydjm = zc.ydjm;
+  static inline ggxt*& gg = zc.gg;
+  static inline sdkkz*& sdk = zc.sdk;
+  static inline int& yxms = zt.yxms;
+  static inline int& yxzt = zt.yxzt;
+  static inline int& yxxh = zt.yxxh;
+  static inline int& xcsl = zt.xcsl;
+  static inline int& fssl = zt.fssl;
+  static inline float& xlsd = zt.xlsd;
+  static inline float& xlbs = zt.xlbs;
+  static inline std::int64_t& dqjb = zt.dqjb;
+  static inline int& dqfs = zt.dqfs;
+  static inline int& dqzs = zt.dqzs;
+  static inline int& qqzgf = zt.qqzgf;
+  static inline int& sj = zt.sj;
+  static inline int& htsj = zt.htsj;
+  static inline bool& qdts = zt.qdts;
+  static inline bool& kfzms = zt.kfzms;
+  static inline int& zlgk = zt.zlgk;
+  static inline bool& zlwj = zt.zlwj;
+
+  // The screen table the registry is built from (the composition root sets it once per process).
+  static void set_screen_table(std::span<const ScreenRow> rows);
+  static std::span<const ScreenRow> screen_table();
+  // The controller a row of the table attached in this scene, or null.
+  static ScreenPanel* panel(const ScreenRow& row);
+  // The controller registered under a field name ("zjm"), or null when this scene has none.
+  static ScreenPanel* panel(std::string_view field);
+  // Shows the screen registered under that field name, if there is one.
+  static void show(std::string_view field);
+
+  // gzjb — attach a controller to every object the screen table names (active or not); a name the
+  // scene lacks is logged as an error. Then bind them all and close every screen.
   void gzjb();
-  // uicsh — let every registered screen bind its widgets, in a fixed order.
+  // uicsh — let every registered controller bind its widgets, in the table's binding order.
   static void uicsh();
-  // uigb — close every screen.
+  // uigb — close every screen, in the table's closing order.
   static void uigb();
-  // sjgx — global refresh: task progress, save, then refresh every visible screen.
+  // sjgx — global refresh: task progress, save, then refresh every screen in the table's order.
   static void sjgx();
   // csh — reset the play state for a new game.
   static void csh();
@@ -88,9 +141,12 @@ class xt : public eng::Component {
   static void tcyx();
   // phyd — one step of t toward mb at speed sd; true (without moving) once within jl.
   static bool phyd(eng::Transform& t, eng::Vec2 mb, float sd, float jl);
+  // Tutorial hints may show in this run: a game started at once by a developer flag
+  // (--play-level, --play-endless) plays without them, so bots and tests meet no overlay.
+  static bool hints_on() { return zlgk < 0 && !zlwj; }
 
-  // Every static of the game back to its start value, for a fresh scene (tests).
-  static void reset_statics();
+  // The registry, the play state and the pending save back to their start values (a new scene).
+  static void reset();
 
   void start() override;
   void update() override;

@@ -6,7 +6,7 @@ namespace game {
 
 std::vector<const eng::Sprite*> yxsj::fkpf;
 std::vector<const eng::Sprite*> yxsj::ztpf;
-std::map<std::string, const eng::Template*> yxsj::yzwt;
+std::map<std::string, const eng::Template*, std::less<>> yxsj::yzwt;
 std::map<std::string, const eng::AudioClip*> yxsj::uiyx;
 WJ yxsj::wj;
 std::unique_ptr<JD> yxsj::jd;

@@ -25,7 +25,7 @@ class yxsj {
 
   static std::vector<const eng::Sprite*> fkpf;               // fkpf — block skin pictures by skin number
   static std::vector<const eng::Sprite*> ztpf;               // ztpf — theme skin pictures by skin number
-  static std::map<std::string, const eng::Template*> yzwt;   // yzwt — object templates by name
+  static std::map<std::string, const eng::Template*, std::less<>> yzwt; // yzwt — object templates by name
   static std::map<std::string, const eng::AudioClip*> uiyx;  // uiyx — sound clips by name
   static WJ wj;                                              // wj — the player's own leaderboard row
   static std::unique_ptr<JD> jd;                             // jd — the progress record; null until loaded
@@ -55,8 +55,11 @@ class yxsj {
   static void lxcz(int sj);
   // sjgsh — seconds as text: lx 0 "SS", 1 "MM:SS", 2 "HH:MM:SS"; any other lx gives "".
   static std::string sjgsh(float s, int lx);
-  // jzgksj — load level bh into dqgk (defined with the level files in levels/).
+  // jzgksj — load level bh into dqgk from the level files (core/yxsj_levels.cpp).
   static void jzgksj(int bh);
+  // jzgksj keeps every level file it has read, per resource folder; this drops them, so the next
+  // load reads the files again (a folder whose files changed, first-load timing).
+  static void forget_level_files();
 
   // Back to the values of a fresh run (a new scene, tests).
   static void reset();

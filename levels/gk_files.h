@@ -35,8 +35,4 @@ bool parse_pattern_file(std::string_view text, GKLB& out, std::string& fault);
 // 5 · i + j marks that cell, and each entry of kind 1 adds to the diamond target. `loaded` is set.
 GK build_level(int bh, const GkSource& source, const GKSJ& pattern, const GkGridFile& grid);
 
-// yxsj::jzgksj keeps every level file it has read, per resource folder; this drops them, so the
-// next load reads the files again (a folder whose files changed, first-load timing).
-void forget_level_files();
-
 }  // namespace game

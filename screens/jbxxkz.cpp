@@ -6,7 +6,7 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // jbxxkz — coin information bar: the player's coins, shown above the other screens, with the
 // button that opens the shop.
 #pragma once
-#include "engine/component.h"
+#include "core/screen_panel.h"
 
 namespace eng {
 class Text;
@@ -9,7 +9,7 @@ class Text;
 
 namespace game {
 
-class jbxxkz : public eng::Component {
+class jbxxkz : public ScreenPanel {
  public:
   eng::GameObject* go = nullptr;    // go — the panel's own object
   eng::Transform* mtr = nullptr;    // mtr — the panel's own transform
@@ -17,12 +17,12 @@ class jbxxkz : public eng::Component {
   eng::GameObject* kggb = nullptr;  // kggb — shown while the shop is open from the bar
 
   // uicsh — bind "jbwz" and "kggb".
-  void uicsh();
+  void uicsh() override;
   // xs — show on top and refresh; gb — hide to the back.
-  void xs();
-  void gb();
+  void xs() override;
+  void gb() override;
   // sjgx — refresh while shown: hide "kggb", show the coins.
-  void sjgx();
+  void sjgx() override;
   // sdxs — open the shop with the bar above it and "kggb" shown.
   void sdxs();
 };

@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
+#include "core/hooks.h"
 #include "screens/syjmkz.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // loads the resources, fills the bar "jzjdt" and after at least 1.2 seconds hands over to the
 // main menu (xt::jzjs).
 #pragma once
-#include "engine/component.h"
+#include "core/screen_panel.h"
 #include "engine/routine.h"
 
 namespace eng {
@@ -11,7 +11,7 @@ class Image;
 
 namespace game {
 
-class jzjmkz : public eng::Component {
+class jzjmkz : public ScreenPanel {
  public:
   static constexpr float kMinSeconds = 1.2f;  // the screen stays at least this long
   static constexpr float kBarSeconds = 1.1f;  // the bar follows the time until then
@@ -23,10 +23,10 @@ class jzjmkz : public eng::Component {
   int jzzt = 0;                    // jzzt — loading state: 0 idle, 1 requested, 2 loading, 3 loaded
 
   // uicsh — bind the bar "jzjdt".
-  void uicsh();
+  void uicsh() override;
   // xs — 60 frames per second, loading requested, show on top. gb — hide to the back.
-  void xs();
-  void gb();
+  void xs() override;
+  void gb() override;
 
   // Per frame while shown: start the loading, fill the bar, close when loaded and 1.2 s are up.
   void update() override;

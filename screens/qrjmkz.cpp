@@ -9,7 +9,7 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 namespace {

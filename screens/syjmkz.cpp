@@ -92,12 +92,4 @@ void syjmkz::bjsykz(bool bf) {
     bjyy->play();
 }
 
-void play_ui_sound(const std::string& mc) {
-  if (xt::syjm) xt::syjm->uiyxbf(mc);
-}
-
-void play_effect_sound(const std::string& mc, bool xh) {
-  if (xt::syjm) xt::syjm->txsybf(mc, xh);
-}
-
 }  // namespace game

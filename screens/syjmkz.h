@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/component.h"
+#include "core/screen_panel.h"
 
 namespace eng {
 class AudioSource;
@@ -12,7 +12,7 @@ class AudioSource;
 
 namespace game {
 
-class syjmkz : public eng::Component {
+class syjmkz : public ScreenPanel {
  public:
   eng::GameObject* go = nullptr;     // go — own object; deactivating it silences all three players
   eng::AudioSource* bjyy = nullptr;  // bjyy — background music player
@@ -20,7 +20,7 @@ class syjmkz : public eng::Component {
   eng::AudioSource* txsy = nullptr;  // txsy — effect sound player (one at a time, optionally looped)
 
   // uicsh — bind: take the own object and the players "bjyy", "uiyx", "txsy"; all start silent.
-  void uicsh();
+  void uicsh() override;
   // yxkg — sound switch: volume 1 on every player when y, else 0; remembered in the record's sykg.
   void yxkg(bool y);
   // uiyxbf — play UI sound mc from the start, cutting off the one before; unknown names do nothing.
@@ -39,12 +39,5 @@ class syjmkz : public eng::Component {
   static bool can_play(const eng::AudioSource* p);
   std::array<bool, 3> hushed_{};  // which players sy(false) paused, to resume on sy(true)
 };
-
-// The sound controller is reached through the registry and may be missing (a scene without it,
-// such as a test's): these play through it when it is there and stay silent otherwise.
-void play_ui_sound(const std::string& mc);
-void play_effect_sound(const std::string& mc, bool xh = false);
-// The sound every button makes.
-inline void play_click() { play_ui_sound("Click"); }
 
 }  // namespace game

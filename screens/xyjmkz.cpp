@@ -5,7 +5,7 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 #include "screens/ysjmkz.h"
 
 namespace game {

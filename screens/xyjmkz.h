@@ -2,7 +2,7 @@
 // and the user agreement. The tick "qykg" is saved the moment it changes; agree "tykg" can be
 // pressed only while it is ticked; refuse "jjkg" quits the game.
 #pragma once
-#include "engine/component.h"
+#include "core/screen_panel.h"
 
 namespace eng {
 class Button;
@@ -11,7 +11,7 @@ class Toggle;
 
 namespace game {
 
-class xyjmkz : public eng::Component {
+class xyjmkz : public ScreenPanel {
  public:
   eng::GameObject* go = nullptr;  // go — the panel's own object
   eng::Transform* mtr = nullptr;  // mtr — the panel's own transform
@@ -19,10 +19,10 @@ class xyjmkz : public eng::Component {
 
   // uicsh — bind the tick "qykg", the buttons "jjkg", "tykg", "yszcxs", "yhxyxs"; agree starts
   // unclickable.
-  void uicsh();
+  void uicsh() override;
   // xs / gb — show on top / hide to the back.
-  void xs();
-  void gb();
+  void xs() override;
+  void gb() override;
   // qdxy — the tick changed: store it in the record's qdxy, agree clickable exactly when xy,
   // and save at once.
   void qdxy(bool xy);

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 #include "screens/zbjmkz.h"
 
 namespace game {
@@ -22,7 +22,7 @@ constexpr float kFirstLane = -368.0f;   // step 19
 constexpr float kSecondLane = -184.0f;  // step 20
 
 // The hint object of each step by number; step 1 has none.
-constexpr eng::GameObject* ydjmkz::* kHints[ydjmkz::kSteps] = {
+constexpr eng::GameObject* ydjmkz::* kHints[kYdSteps] = {
     &ydjmkz::zbyd,  nullptr,        &ydjmkz::sjyd,  &ydjmkz::fkyd,   &ydjmkz::zsyd,   &ydjmkz::fsyd,  &ydjmkz::jbyd,
     &ydjmkz::sdyd,  &ydjmkz::bdyd,  &ydjmkz::xlyd,  &ydjmkz::zdyd,   &ydjmkz::tlyd1,  &ydjmkz::tlyd2, &ydjmkz::hcyd1,
     &ydjmkz::hcyd2, &ydjmkz::wjmsyd, &ydjmkz::wjwfyd, &ydjmkz::rwyd, &ydjmkz::bjyd,   &ydjmkz::sjyd1, &ydjmkz::sjyd2};
@@ -36,22 +36,16 @@ void show(eng::GameObject* o) {
 
 }  // namespace
 
-bool ydjmkz::ydjc(int a) {
-  const JD* jd = yxsj::jd.get();
-  if (!jd || a < 0 || a >= static_cast<int>(jd->ydlb.size())) return true;
-  return jd->ydlb[static_cast<std::size_t>(a)].wc;
-}
+bool ydjmkz::ydjc(YdStep a) { return !yxsj::jd || yxsj::jd->ydjc(a); }
 
-bool ydjmkz::hints_on() { return xt::zlgk < 0 && !xt::zlwj; }
-
-bool ydjmkz::raise(int a) {
-  if (!hints_on() || ydjc(a)) return false;
+bool ydjmkz::raise(YdStep a) {
+  if (!xt::hints_on() || ydjc(a)) return false;
   ydxs(a);
   return true;
 }
 
-eng::GameObject* ydjmkz::hint(int a) const {
-  const auto m = kHints[a];
+eng::GameObject* ydjmkz::hint(YdStep a) const {
+  const auto m = kHints[static_cast<int>(a)];
   return m ? this->*m : nullptr;
 }
 
@@ -68,13 +62,13 @@ void ydjmkz::uicsh() {
       {"zskg", &ydjmkz::zsydjs},     {"fskg", &ydjmkz::fsydjs},   {"wjmskg", &ydjmkz::wjmsydjs},
       {"tlkg1", &ydjmkz::tlyd1js},   {"tlkg2", &ydjmkz::tlyd2js}, {"hckg1", &ydjmkz::hcyd1js},
       {"hckg2", &ydjmkz::hcyd2js}};
-  static constexpr const char* kHintNames[kSteps] = {
+  static constexpr const char* kHintNames[kYdSteps] = {
       "zbyd",  nullptr, "sjyd",  "fkyd",   "zsyd",   "fsyd", "jbyd", "sdyd",  "bdyd",  "xlyd", "zdyd",
       "tlyd1", "tlyd2", "hcyd1", "hcyd2", "wjmsyd", "wjwfyd", "rwyd", "bjyd", "sjyd1", "sjyd2"};
   auto text = [](eng::GameObject* o) { return o->get_component<eng::Text>(); };
   for (eng::GameObject* o : go->descendants(false, true)) {
     const std::string& n = o->name();
-    for (int a = 0; a < kSteps; ++a)
+    for (int a = 0; a < kYdSteps; ++a)
       if (kHintNames[a] && n == kHintNames[a] && !(this->*kHints[a])) this->*kHints[a] = o;
     if (n == "ywtx") ywtx = o->get_component<eng::ParticleSystem>();
     else if (n == "zstb") zstb = &o->transform();
@@ -91,50 +85,50 @@ void ydjmkz::uicsh() {
     for (const Handler& h : kButtons)
       if (n == h.name) b->add_listener([this, fn = h.fn] { (this->*fn)(); });
   }
-  // Bound while active (the registry only finds active panels), then hidden: no step is open, so
-  // the closing pass of start-up finds nothing to close.
+  // Hidden once bound: no step is open, so the closing pass of start-up finds nothing to close.
   go->set_active(false);
 }
 
-void ydjmkz::ydxs(int a) {
+void ydjmkz::ydxs(YdStep a) {
   JD* jd = yxsj::jd.get();
-  if (!go || !jd || a < 0 || a >= kSteps || a >= static_cast<int>(jd->ydlb.size())) {
-    eng::Log::warn("ydjmkz: tutorial step " + std::to_string(a) + " cannot be shown");
+  const int n = static_cast<int>(a);
+  if (!go || !jd || n < 0 || n >= kYdSteps || n >= static_cast<int>(jd->ydlb.size())) {
+    eng::Log::warn("ydjmkz: tutorial step " + std::to_string(n) + " cannot be shown");
     return;
   }
   dqyd = a;
-  for (int i = 0; i < kSteps; ++i)
-    if (eng::GameObject* o = hint(i)) o->set_active(false);
+  for (int i = 0; i < kYdSteps; ++i)
+    if (eng::GameObject* o = hint(YdStep{i})) o->set_active(false);
   yxjmkz* yx = xt::yxjm;
   switch (a) {
-    case 0:
+    case YdStep::Welcome:
       // The welcome lies over the board of the current level, set up and waiting for step 5.
       yxsj::jzgksj(jd->dqgk);
       if (yx && yxsj::dqgk.loaded) yx->yxzb();
       show(zbyd);
       break;
-    case 4:
+    case YdStep::Diamonds:
       show(zsyd);
       if (zstb && yx) zstb->set_position(yx->zstbwz());
       if (dqzswz) dqzswz->text = std::to_string(xt::dqzs) + "/" + std::to_string(yxsj::dqgk.zstj);
       break;
-    case 5:
+    case YdStep::Score:
       show(fsyd);
       if (yxfs && yx) yxfs->set_position(yx->yxfswz());
       if (dqfswz) dqfswz->text = std::to_string(xt::dqfs);
       if (gkfswz) gkfswz->text = std::to_string(yxsj::dqgk.fstj);
       break;
-    case 11:
-    case 12:
+    case YdStep::LaneBlocked:
+    case YdStep::UsePushUp:
       show(hint(a));
       set_all(tlslwz, jd->tl);
       break;
-    case 13:
-    case 14:
+    case YdStep::NoMatch:
+    case YdStep::UseMerge:
       show(hint(a));
       set_all(hcslwz, jd->hc);
       break;
-    case 16:
+    case YdStep::EndlessRules:
       show(wjwfyd);
       if (wjfssm)
         wjfssm->text = "当前最高分是" + std::to_string(xt::qqzgf) +
@@ -158,24 +152,24 @@ void ydjmkz::gb() {
   if (!open) return;
   play_click();
   xt::yxzt = 1;
-  if (JD* jd = yxsj::jd.get(); jd && dqyd >= 0 && dqyd < static_cast<int>(jd->ydlb.size()))
-    jd->ydlb[static_cast<std::size_t>(dqyd)].wc = true;
+  const auto k = static_cast<std::size_t>(dqyd);  // -1 (nothing shown yet) is out of range
+  if (JD* jd = yxsj::jd.get(); jd && k < jd->ydlb.size()) jd->ydlb[k].wc = true;
   if (xt::yxjm) xt::yxjm->sjgx();
 }
 
 void ydjmkz::zbydjs() {
   gb();
-  ydxs(3);
+  ydxs(YdStep::NextBlocks);
 }
 
 void ydjmkz::fkydjs() {
   gb();
-  ydxs(4);
+  ydxs(YdStep::Diamonds);
 }
 
 void ydjmkz::zsydjs() {
   gb();
-  ydxs(5);
+  ydxs(YdStep::Score);
 }
 
 void ydjmkz::fsydjs() {
@@ -204,7 +198,7 @@ void ydjmkz::sjydjs() {
 
 void ydjmkz::tlyd1js() {
   gb();
-  ydxs(12);
+  ydxs(YdStep::UsePushUp);
 }
 
 void ydjmkz::tlyd2js() {
@@ -214,13 +208,13 @@ void ydjmkz::tlyd2js() {
 
 void ydjmkz::hcyd1js() {
   gb();
-  ydxs(14);
+  ydxs(YdStep::UseMerge);
 }
 
 void ydjmkz::hcyd2js() {
   gb();
   if (xt::yxjm) xt::yxjm->syhc();
-  ydxs(2);
+  ydxs(YdStep::MergeShot);
 }
 
 void ydjmkz::wjmsydjs() {

@@ -5,7 +5,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/component.h"
+#include "core/screen_panel.h"
+#include "core/yd.h"
 
 namespace eng {
 class ParticleSystem;
@@ -14,13 +15,11 @@ class Text;
 
 namespace game {
 
-class ydjmkz : public eng::Component {
+class ydjmkz : public ScreenPanel {
  public:
-  static constexpr int kSteps = 21;  // steps 0..20
-
   eng::GameObject* go = nullptr;       // go — the panel's own object
   eng::Transform* mtr = nullptr;       // mtr — the panel's own transform
-  int dqyd = -1;                       // dqyd — number of the step shown last (-1: none yet); stays after closing
+  YdStep dqyd{-1};                     // dqyd — number of the step shown last (-1: none yet); stays after closing
   eng::ParticleSystem* ywtx = nullptr; // ywtx — sparkle burst played whenever a step is shown
   eng::GameObject* zbyd = nullptr;     // zbyd — step 0: welcome over the prepared board
   eng::GameObject* zsyd = nullptr;     // zsyd — step 4: diamonds and the diamond target
@@ -53,20 +52,17 @@ class ydjmkz : public eng::Component {
 
   // ydjc — step a is done. A step that cannot be shown (no record, a number out of range) counts
   // as done, so nothing waits for it.
-  static bool ydjc(int a);
+  static bool ydjc(YdStep a);
   // ydxs — show step a (callers test ydjc first; step 16 is shown every time).
-  void ydxs(int a);
-  // Hints may show in this run: a game started at once by a developer flag (--play-level,
-  // --play-endless) plays without them, so bots and tests meet no overlay.
-  static bool hints_on();
-  // The hook of the game's situations: show step a unless it is done or hints are off; true when
-  // it was shown.
-  bool raise(int a);
+  void ydxs(YdStep a);
+  // The hook of the game's situations: show step a unless it is done or hints are off
+  // (xt::hints_on); true when it was shown.
+  bool raise(YdStep a);
   // gb — close the shown step: play resumes, the step is done, the game screen follows the gates.
   // Closing an already hidden panel only keeps it hidden.
-  void gb();
+  void gb() override;
   // uicsh — bind the hint objects, texts, copies, the effect and every button, once.
-  void uicsh();
+  void uicsh() override;
 
   // Finishing handlers: close, then the step's follow-up.
   void zbydjs();    // zbydjs — step 0 done: show step 3
@@ -83,7 +79,7 @@ class ydjmkz : public eng::Component {
   void hcyd2js();   // hcyd2js — step 14 done: use the merge prop, then show step 2
 
  private:
-  eng::GameObject* hint(int a) const;  // the hint object of step a (null for step 1)
+  eng::GameObject* hint(YdStep a) const;  // the hint object of step a (null for step 1)
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "core/screen_panel.h"
 #include "core/xt.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 

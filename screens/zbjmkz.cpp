@@ -10,7 +10,7 @@
 #include "core/yxsj.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "core/sp.h"
 #include "core/wtq.h"
-#include "engine/component.h"
+#include "core/screen_panel.h"
 
 namespace eng {
 class ParticleSystem;
@@ -20,7 +20,7 @@ class Text;
 
 namespace game {
 
-class zbjmkz : public eng::Component {
+class zbjmkz : public ScreenPanel {
  public:
   eng::GameObject* go = nullptr;    // go — the panel's own object
   eng::Transform* mtr = nullptr;    // mtr — the panel's own transform
@@ -88,14 +88,14 @@ class zbjmkz : public eng::Component {
 
   // Panel (zbjmkz.cpp).
   // uicsh — bind every named descendant once; buttons get their handlers; build splb.
-  void uicsh();
+  void uicsh() override;
   // xs — show: on top, "Smoke", the opening effect, refresh, reset. gb — hide, to the back.
-  void xs();
-  void gb();
+  void xs() override;
+  void gb() override;
   // yqcsh — hide every state group, button and mark; show "zjmkg" and "sygb".
   void yqcsh();
   // sjgx — refresh: load the level data of the mode, the sound button, every figure. Hidden: nothing.
-  void sjgx();
+  void sjgx() override;
 
   // Preparation and start (zbjmkz_prep.cpp).
   // jdmszb / wjmszb — open the classic / endless preparation.

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "screens/jbxxkz.h"
+#include "core/hooks.h"
 #include "screens/syjmkz.h"
 #include "screens/zbjmkz.h"
 #include "screens/zjmkz.h"

@@ -9,7 +9,7 @@
 #include "core/yxsj.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 #include "screens/zbjmkz.h"
 
 namespace game {

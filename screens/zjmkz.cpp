@@ -8,7 +8,7 @@
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/widgets.h"
-#include "screens/syjmkz.h"
+#include "core/hooks.h"
 #include "screens/zbjmkz.h"
 
 namespace game {

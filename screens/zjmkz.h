@@ -1,7 +1,7 @@
 // zjmkz — main menu: level and item counts, the heart countdown, hint marks, the mode buttons,
 // and an idle timer that shows an interstitial advertisement after 15 seconds on the menu.
 #pragma once
-#include "engine/component.h"
+#include "core/screen_panel.h"
 
 namespace eng {
 class Text;
@@ -9,7 +9,7 @@ class Text;
 
 namespace game {
 
-class zjmkz : public eng::Component {
+class zjmkz : public ScreenPanel {
  public:
   static constexpr float kIdleSeconds = 15.0f;  // idle time on the menu before an interstitial
 
@@ -28,12 +28,12 @@ class zjmkz : public eng::Component {
 
   // uicsh — bind the marks, texts and buttons: background "bjt" restarts the idle time, the
   // mode buttons "jdmskg" and "wjmskg" open the level flow.
-  void uicsh();
+  void uicsh() override;
   // xs — show on top and refresh. gb — hide to the back.
-  void xs();
-  void gb();
+  void xs() override;
+  void gb() override;
   // sjgx — refresh while shown: counts, level label, marks.
-  void sjgx();
+  void sjgx() override;
   // czsj — restart the idle countdown.
   void czsj();
   // jdmszb — classic mode: open the classic preparation.

@@ -9,6 +9,7 @@
 #include "ads/sdkkz.h"
 #include "ads/standin_network.h"
 #include "core/xt.h"
+#include "game/reset.h"
 #include "core/yxsj.h"
 #include "engine/input.h"
 #include "screens/jzjmkz.h"
@@ -194,7 +195,7 @@ TEST_F(SchedulerTest, StartUpGoesOnWhenNoSplashComesInTime) {
       ASSERT_NE(showing(), "splash") << "frame " << i;
     }
     scene_.reset();
-    xt::reset_statics();
+    reset_run_state();
   }
 }
 

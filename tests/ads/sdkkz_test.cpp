@@ -9,6 +9,7 @@
 
 #include "ads/sdkkz.h"
 #include "core/xt.h"
+#include "game/reset.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -22,7 +23,7 @@ using Lines = std::vector<std::pair<eng::LogLevel, std::string>>;
 class AdapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    xt::reset_statics();
+    reset_run_state();
     net = std::make_shared<FakeNetwork>();
     sdkkz::use_network([n = net](sdkkz&) { return n; });
     eng::Log::set_sink([this](eng::LogLevel l, std::string_view m) { lines.emplace_back(l, std::string(m)); });
@@ -31,7 +32,7 @@ class AdapterTest : public ::testing::Test {
   void TearDown() override {
     eng::Log::set_sink(nullptr);
     eng::Screen::set_size(1080, 1920);
-    xt::reset_statics();
+    reset_run_state();
   }
   // The last line logged, then forget them all.
   std::pair<eng::LogLevel, std::string> last() {

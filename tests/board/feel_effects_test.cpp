@@ -5,7 +5,8 @@
 #include <string>
 
 #include "board/txkz.h"
-#include "core/game_components.h"
+#include "game/compose.h"
+#include "game/reset.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/particle_system.h"
@@ -20,7 +21,7 @@ class FeelEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::register_engine_components();
-    register_game_components();
+    compose();
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
     eng::Time::reset();
     yxsj::reset();

@@ -33,7 +33,7 @@ TEST_F(TopRowTest, SitsUnderTheTopEdgeAndMovesDownUnderANotch) {
   load();
   EXPECT_FLOAT_EQ(pause_button_y(), 865);
   scene_.reset();
-  xt::reset_statics();  // a second start, as a new run makes it
+  reset_run_state();  // a second start, as a new run makes it
   eng::Screen::set_safe_area({0, 0, 1080, 2250});  // a notch takes 90 pixels off the top
   load();
   EXPECT_FLOAT_EQ(pause_button_y(), 815);

@@ -89,7 +89,7 @@ TEST_F(PlayLoop, BoardSpeedsByState) {
     frames(60);
     EXPECT_NEAR(board_y() - y0, c.per_second, 0.5f) << "state " << c.ydzt << " multiplier " << c.xlbs;
     scene_.reset();
-    xt::reset_statics();
+    reset_run_state();
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(PlayLoop, ReachingTheTargetsWinsHalfASecondLaterWithTwentyFiveCoins) {
     frames(2);
     EXPECT_EQ(xt::yxzt, 3) << (pause ? "paused" : "playing");
     scene_.reset();
-    xt::reset_statics();
+    reset_run_state();
   }
 }
 

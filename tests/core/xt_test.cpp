@@ -1,5 +1,6 @@
 // The system controller on a small scene: start-up, hearts per frame, time in the background.
 #include "core/xt.h"
+#include "game/reset.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 class XtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    xt::reset_statics();
+    reset_run_state();
     eng::Time::reset();
     dir_ = std::filesystem::temp_directory_path() / ("xt_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
@@ -30,7 +31,7 @@ class XtTest : public ::testing::Test {
   }
   void TearDown() override {
     eng::Input::release_all_keys();
-    xt::reset_statics();
+    reset_run_state();
     std::filesystem::remove_all(dir_);
   }
   void frames(int n) {

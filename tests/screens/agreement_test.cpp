@@ -4,6 +4,7 @@
 
 #include "ads/ggxt.h"
 #include "core/xt.h"
+#include "game/reset.h"
 #include "engine/input.h"
 #include "screens/xyjmkz.h"
 #include "screens/ysjmkz.h"
@@ -89,7 +90,7 @@ TEST_F(AgreementTest, ATickedRecordSkipsTheAgreementNextTime) {
   ASSERT_TRUE(press("qykg"));  // ticked, then the app is left without pressing agree
   scene_.reset();
   const std::string keep = dir_.string();
-  xt::reset_statics();
+  reset_run_state();
   eng::Storage::set_root(keep);
   load();
   EXPECT_TRUE(yxsj::jd->qdxy);

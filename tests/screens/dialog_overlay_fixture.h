@@ -3,7 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "core/game_components.h"
+#include "game/compose.h"
+#include "game/reset.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -16,17 +17,17 @@ namespace game::test {
 class OverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    xt::reset_statics();
+    reset_run_state();
     eng::Time::reset();
     eng::register_engine_components();
-    register_game_components();
+    compose();
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
     yxsj::jzzy();
     root_ = &scene_.create("uiroot");
     root_->transform().set_size({1080, 1920});
     xt::uihb = &root_->transform();
   }
-  void TearDown() override { xt::reset_statics(); }
+  void TearDown() override { reset_run_state(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       eng::Time::tick();

@@ -31,15 +31,15 @@ TEST_F(TutorialSteps, EachHintFinishesWithItsButtonAndChainsOn) {
   play(1);
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.step);
-    yd->ydxs(c.step);
+    yd->ydxs(YdStep{c.step});
     EXPECT_EQ(showing(), c.hint);
     EXPECT_EQ(xt::yxzt, 4);
-    EXPECT_EQ(yd->dqyd, c.step);
+    EXPECT_EQ(yd->dqyd, YdStep{c.step});
     ASSERT_TRUE(press(c.button));
     EXPECT_TRUE(done(c.step));
     EXPECT_EQ(showing(), c.next);
     if (*c.next) {
-      EXPECT_FALSE(done(yd->dqyd));  // the next step is open, not done
+      EXPECT_FALSE(done(static_cast<int>(yd->dqyd)));  // the next step is open, not done
     }
     EXPECT_EQ(xt::yxzt, *c.next ? 4 : 1);  // closing any step leaves play running
   }
@@ -51,20 +51,20 @@ TEST_F(TutorialSteps, HintsShowTheCountsAndTargetsTheyTeach) {
   jd().hc = 2;
   xt::dqfs = 40;
   xt::dqzs = 1;
-  yd->ydxs(12);
+  yd->ydxs(YdStep::UsePushUp);
   for (eng::Text* t : yd->tlslwz) EXPECT_EQ(t->text, "3");
   EXPECT_GE(yd->tlslwz.size(), 2u);  // the blocked-lane hint and the push-up button copy
-  yd->ydxs(14);
+  yd->ydxs(YdStep::UseMerge);
   for (eng::Text* t : yd->hcslwz) EXPECT_EQ(t->text, "2");
-  yd->ydxs(4);
+  yd->ydxs(YdStep::Diamonds);
   EXPECT_EQ(yd->dqzswz->text, "1/" + std::to_string(yxsj::dqgk.zstj));
   EXPECT_EQ(yd->zstb->position(), yx().zstbwz());  // the copy lies over the game's diamond icon
-  yd->ydxs(5);
+  yd->ydxs(YdStep::Score);
   EXPECT_EQ(yd->dqfswz->text, "40");
   EXPECT_EQ(yd->gkfswz->text, std::to_string(yxsj::dqgk.fstj));
   EXPECT_EQ(yd->yxfs->position(), yx().yxfswz());
   xt::qqzgf = 5120;
-  yd->ydxs(16);
+  yd->ydxs(YdStep::EndlessRules);
   EXPECT_EQ(yd->wjfssm->text,
             "当前最高分是5120\n看看你能得多少分吧！\n无尽模式中达到一定分数会获得金币、道具等奖励！");
   // A later step replaces the shown one; only that one is done when the panel closes.
@@ -86,7 +86,7 @@ TEST_F(TutorialSteps, LaunchHintsLaunchInTheirColumn) {
     SCOPED_TRACE(c.step);
     frames(20);  // past the launch cooldown
     const int before = xt::fssl;
-    yd->ydxs(c.step);
+    yd->ydxs(YdStep{c.step});
     ASSERT_TRUE(press(c.button));
     EXPECT_EQ(xt::fssl, before + 1);
     ASSERT_FALSE(cells().empty());
@@ -100,18 +100,18 @@ TEST_F(TutorialSteps, PropHintsUseTheirProp) {
   play(1);
   jd().tl = 2;
   jd().hc = 2;
-  yd->ydxs(12);
+  yd->ydxs(YdStep::UsePushUp);
   ASSERT_TRUE(press("tlkg2"));  // closing marks step 11's sequel done; the push-up goes
   EXPECT_EQ(jd().tl, 2);        // … only once step 11 itself is done: the gate holds
   complete_step(11);
-  yd->ydxs(12);
+  yd->ydxs(YdStep::UsePushUp);
   ASSERT_TRUE(press("tlkg2"));
   EXPECT_EQ(jd().tl, 1);
   EXPECT_EQ(yx().ydzt, 2);
 
   yx().jndjs = 0;
   complete_step(13);
-  yd->ydxs(14);
+  yd->ydxs(YdStep::UseMerge);
   ASSERT_TRUE(press("hckg2"));
   EXPECT_EQ(jd().hc, 1);
   EXPECT_TRUE(yx().fk0->gzfk->hc);  // the next launch is armed
@@ -181,9 +181,9 @@ TEST_F(TutorialSteps, ADoneStepIsNeverRaisedAgain) {
   play(1);
   for (int a : {0, 6, 11, 13, 19, 20}) {
     SCOPED_TRACE(a);
-    ASSERT_TRUE(yd->raise(a));
+    ASSERT_TRUE(yd->raise(YdStep{a}));
     yd->gb();
-    EXPECT_FALSE(yd->raise(a));
+    EXPECT_FALSE(yd->raise(YdStep{a}));
     EXPECT_EQ(showing(), "");
     EXPECT_EQ(xt::yxzt, 1);
   }
@@ -194,7 +194,7 @@ TEST_F(TutorialSteps, ADoneStepIsNeverRaisedAgain) {
 
 TEST_F(TutorialSteps, EachShownStepIsSavedAtOnce) {
   play(1);
-  yd->ydxs(0);
+  yd->ydxs(YdStep::Welcome);
   ASSERT_TRUE(press("zbkg"));  // step 3 shows: the file holds step 0 as done
   nlohmann::json s = saved();
   EXPECT_EQ(s["ydlb"][0]["wc"], true);
@@ -202,7 +202,7 @@ TEST_F(TutorialSteps, EachShownStepIsSavedAtOnce) {
   yd->gb();  // the close alone waits for the next save
   EXPECT_EQ(saved()["ydlb"][3]["wc"], false);
   jd().jb = 777;
-  yd->ydxs(7);
+  yd->ydxs(YdStep::LockBlock);
   s = saved();
   EXPECT_EQ(s["jb"], 777);
   EXPECT_EQ(s["ydlb"][3]["wc"], true);
@@ -211,12 +211,12 @@ TEST_F(TutorialSteps, EachShownStepIsSavedAtOnce) {
 TEST_F(TutorialSteps, DirectStartsAndBadNumbersShowNothing) {
   start(1);  // --play-level: bots play without hints
   ASSERT_NE(xt::ydjm, nullptr);
-  EXPECT_FALSE(xt::ydjm->raise(6));
+  EXPECT_FALSE(xt::ydjm->raise(YdStep::CoinBlock));
   EXPECT_FALSE(xt::ydjm->go->active_self());
   EXPECT_EQ(xt::yxzt, 1);
-  EXPECT_TRUE(ydjmkz::ydjc(21));
-  EXPECT_TRUE(ydjmkz::ydjc(-1));
-  xt::ydjm->ydxs(21);
+  EXPECT_TRUE(ydjmkz::ydjc(YdStep{21}));
+  EXPECT_TRUE(ydjmkz::ydjc(YdStep{-1}));
+  xt::ydjm->ydxs(YdStep{21});
   EXPECT_FALSE(xt::ydjm->go->active_self());
 }
 

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game_components.h"
+#include "game/compose.h"
+#include "game/reset.h"
 #include "core/xt.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -22,12 +23,12 @@ namespace game::test {
 class GameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    xt::reset_statics();
+    reset_run_state();
     eng::Time::reset();
     eng::Input::release_all_keys();
     eng::Application::reset_quit();
     eng::register_engine_components();
-    register_game_components();
+    compose();
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
@@ -39,7 +40,7 @@ class GameSceneTest : public ::testing::Test {
   }
   void TearDown() override {
     scene_.reset();
-    xt::reset_statics();
+    reset_run_state();
     std::filesystem::remove_all(dir_);
   }
   // Loads the shipped scene (or another scene resource) and runs its first frame.

@@ -1,6 +1,7 @@
-// yxsj::jzgksj — load a level into the current level record from the packaged level files.
-// Each file is read and checked once per resource folder and then kept, so loading a level again
-// (the preparation screen does it at every refresh) only rebuilds the record from memory.
+// yxsj::jzgksj — load a level into the current level record from the packaged level files (the
+// store owns the current level; levels/ only reads and checks files). Each file is read and checked
+// once per resource folder and then kept, so loading a level again (the preparation screen does it
+// at every refresh) only rebuilds the record from memory.
 #include <map>
 #include <string>
 
@@ -36,7 +37,7 @@ const File* cached(std::map<std::string, File, std::less<>>& cache, const std::s
 
 }  // namespace
 
-void forget_level_files() {
+void yxsj::forget_level_files() {
   g_patterns.clear();
   g_grids.clear();
 }

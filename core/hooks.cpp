@@ -1,0 +1,10 @@
+#include "core/hooks.h"
+
+namespace game {
+
+GameHooks& hooks() {
+  static GameHooks h;
+  return h;
+}
+
+}  // namespace game

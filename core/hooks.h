@@ -1,0 +1,55 @@
+// GameHooks — the few calls that lower layers (the board, the ads, the system controller's own
+// services) make up into the screens: sounds, tutorial hints, the level-flow panel, dialogs and
+// fly-ins. The composition root (game/) fills them once per process; a hook left empty does
+// nothing, as a missing controller would (a test scene without that screen).
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/wtq.h"
+#include "core/yd.h"
+#include "engine/math.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace game {
+
+struct GameHooks {
+  std::function<void(eng::Scene&)> find_ad_adapter;            // record the ad network adapter as xt::sdk
+  std::function<void()> start_splash;                          // the splash advertisement of start-up
+  std::function<void(const std::string&)> ui_sound;            // a UI sound by clip name
+  std::function<void(const std::string&, bool)> effect_sound;  // an effect sound, looping or not
+  std::function<void(bool)> sound_active;                      // sound on/off around a full-screen ad
+  std::function<void(YdStep)> show_hint;                       // show a tutorial step (no test of done)
+  std::function<bool(YdStep)> raise_hint;                      // show it unless done or hints are off
+  std::function<void()> game_won;                              // the level-flow panel's win result
+  std::function<void()> game_lost;                             // the level-flow panel's failure result
+  std::function<void()> game_paused;                           // the level-flow panel's pause
+  std::function<void()> level_panel_closed;                    // close the level-flow panel
+  std::function<void()> main_menu_closed;                      // close the main menu
+  std::function<void()> splash_ended;                          // the splash ad is over: loading screen
+  std::function<void()> start_game;                            // set up and start play on the loaded level
+  // A message dialog and a reward fly-in, as xt::tsxs and xt::jpxs describe them.
+  std::function<void(const std::string&, bool, wtq, const std::string&, bool)> dialog;
+  std::function<void(eng::Vec2, int, wtq, const std::string&)> fly_in;
+};
+
+GameHooks& hooks();
+
+// Calls a hook when it is filled.
+template <class F, class... A>
+void call_hook(const F& hook, A&&... a) {
+  if (hook) hook(std::forward<A>(a)...);
+}
+
+// Sounds through the sound controller when there is one, silence otherwise.
+inline void play_ui_sound(const std::string& mc) { call_hook(hooks().ui_sound, mc); }
+inline void play_effect_sound(const std::string& mc, bool xh = false) { call_hook(hooks().effect_sound, mc, xh); }
+// The sound every button makes.
+inline void play_click() { play_ui_sound("Click"); }
+// The tutorial's hook of the game's situations: true when the step was shown.
+inline bool raise_hint(YdStep a) { return hooks().raise_hint && hooks().raise_hint(a); }
+
+}  // namespace game
