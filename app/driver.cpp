@@ -33,7 +33,8 @@ struct Command {
 };
 const Command kCommands[] = {{"step", nullptr},  {"tap", nullptr},   {"tap_at", nullptr},
                              {"find", nullptr},  {"state", nullptr}, {"clock", nullptr},
-                             {"pause", nullptr}, {"key", "down"},    {"screenshot", nullptr}};
+                             {"pause", nullptr}, {"key", "down"},    {"screenshot", nullptr},
+                             {"children", nullptr}};
 
 std::string text(const ojson& j) {
   return j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -155,6 +156,12 @@ std::optional<std::string> Driver::handle(std::string_view line) {
       const std::string& key = string_arg(cmd, "key");
       if (key.empty()) throw Refusal("\"key\" needs a key name such as \"1\"");
       eng::Input::set_key(key, bool_arg(cmd, "down"));
+    } else if (name == "children") {
+      // Direct children in sibling order, active or not; destroyed ones are gone already.
+      ojson names = ojson::array();
+      for (const auto& child : object_at(scene_, string_arg(cmd, "children")).children())
+        if (!child->destroyed()) names.push_back(child->name());
+      answer["names"] = std::move(names);
     } else if (name == "screenshot") {
       const std::string& file = string_arg(cmd, "screenshot");
       if (file.empty()) throw Refusal("\"screenshot\" needs a file name");

@@ -99,6 +99,8 @@ TEST_F(Driver, RefusedLinesChangeNothing) {
       R"({"clock": "2026-13-01T00:00:00"})",
       R"({"state": false})",
       R"({"screenshot": 5})",
+      R"({"children": "nothing/here"})",
+      R"({"children": 1})",
       "\xff\xfe{",
   };
   for (const char* line : lines) {
@@ -115,6 +117,17 @@ TEST_F(Driver, RefusedLinesChangeNothing) {
   EXPECT_FALSE(eng::Application::quit_requested());
   EXPECT_FALSE(driver.handle(""));
   EXPECT_FALSE(driver.handle("  \t\r"));
+}
+
+TEST_F(Driver, ChildrenAreListedInSiblingOrderActiveOrNot) {
+  eng::GameObject* boom = scene.root().find_descendant("boom");
+  ASSERT_NE(boom, nullptr);
+  boom->set_active(false);
+  boom->transform().set_as_first_sibling();
+  EXPECT_EQ(ask(R"({"children": "ui"})")["names"], json::array({"boom", "quit"}));
+  EXPECT_EQ(ask(R"({"children": "quit"})")["names"], json::array());
+  scene.destroy(*boom);
+  EXPECT_EQ(ask(R"({"children": "ui"})")["names"], json::array({"quit"}));
 }
 
 TEST_F(Driver, TheGameQuittingEndsTheRunAfterTheAnswer) {
