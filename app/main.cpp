@@ -1,5 +1,7 @@
 // quillaby: flags and settings, the backend (a window or headless), the scene, then either the
 // frame loop or the driver.
+#include <SDL_filesystem.h>
+
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "app/options.h"
+#include "app/resource_root.h"
 #include "app/settings.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
@@ -28,6 +31,15 @@ int fail(int code, const std::string& line) {
   return code;
 }
 
+// The folder of the running executable, where a build tree or an installed copy keeps its resources.
+std::string executable_dir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return ".";
+  std::string dir = base;
+  SDL_free(base);
+  return dir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +55,8 @@ int main(int argc, char** argv) {
   }
   try {
     app::settings() = app::resolve_settings(opts);
-  } catch (const app::SettingsError& e) {
+    app::settings().resources_dir = app::find_resource_root(app::settings(), executable_dir());
+  } catch (const std::runtime_error& e) {  // SettingsError, ResourceRootError
     return fail(kUsageFault, e.what());
   }
   const app::Settings& settings = app::settings();

@@ -110,7 +110,8 @@ const char* usage_text() {
          "  --window WxH          window size in pixels (default 540x960)\n"
          "  --play-level N        after loading, start a classic game of level N\n"
          "  --play-endless        after loading, start an endless game\n"
-         "  --resources DIR       the packaged resource folder\n"
+         "  --resources DIR       the packaged resource folder (default: $QUILLABY_RESOURCES,\n"
+         "                        then the settings, then the one next to the executable)\n"
          "  --scene PATH          scene resource to load (default scene/main)\n"
          "  --help                this text\n";
 }

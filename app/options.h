@@ -21,7 +21,7 @@ struct AppOptions {
   std::optional<int> window_width, window_height;
   std::optional<int> play_level;             // once loading ends, set up and start a classic game of this level
   bool play_endless = false;                 // once loading ends, set up and start an endless game
-  std::optional<std::string> resources_dir;  // packaged resource root (tests point it at fixtures)
+  std::optional<std::string> resources_dir;  // packaged resource root, over $QUILLABY_RESOURCES and the settings
   std::string scene = "scene/main";          // resource path of the scene to load
 };
 

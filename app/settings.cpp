@@ -15,6 +15,7 @@ const char* const kDefaults = R"({
   "analytics_key": "",
   "ads": {},
   "data_dir": "",
+  "resources": "",
   "window": [540, 960],
   "developer_keys": false,
   "audio": true
@@ -86,6 +87,7 @@ Settings from_json(const json& j) {
   s.analytics_key = j["analytics_key"].get<std::string>();
   s.ads_json = j["ads"].dump();
   s.data_dir = j["data_dir"].get<std::string>();
+  s.resources_dir = j["resources"].get<std::string>();
   s.window_width = j["window"][0].get<int>();
   s.window_height = j["window"][1].get<int>();
   s.developer_keys = j["developer_keys"].get<bool>();

@@ -12,6 +12,7 @@ struct Settings {
   std::string analytics_key;  // analytics application key ("" reports nothing)
   std::string ads_json;       // the "ads" object as JSON text: placement codes, stand-in network behaviour
   std::string data_dir;       // "" : the platform's per-user data folder
+  std::string resources_dir;  // the packaged resource folder; "" : the one next to the executable
   int window_width = 540;
   int window_height = 960;
   bool developer_keys = false;  // developer shortcuts; off for players

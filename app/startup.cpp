@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/resource_root.h"
 #include "ads/sdkkz.h"
 #include "game/compose.h"
 #include "core/xt.h"
@@ -17,6 +18,8 @@ namespace app {
 
 Settings resolve_settings(const AppOptions& o) {
   Settings s = o.settings_file ? load_settings_file(*o.settings_file) : default_settings();
+  if (const char* env = std::getenv(kResourcesVariable); env && *env) s.resources_dir = env;
+  if (o.resources_dir) s.resources_dir = *o.resources_dir;
   if (o.data_dir) s.data_dir = *o.data_dir;
   if (o.window_width) {
     s.window_width = *o.window_width;
@@ -41,7 +44,7 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   game::sdkkz::pz(s.ads_json, o.headless);  // placement codes and the stand-in network's behaviour
   if (o.play_level) game::xt::zlgk = *o.play_level;
   game::xt::zlwj = o.play_endless;
-  if (o.resources_dir) eng::Resources::set_root(*o.resources_dir);
+  eng::Resources::set_root(s.resources_dir);
   eng::Storage::set_root(s.data_dir.empty() ? platform_data_dir() : s.data_dir);
   // Without --seed every run plays differently, as a player expects.
   eng::Random::seed(o.seed ? *o.seed

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/resource_index.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/sdl/backend.h"
@@ -32,6 +33,7 @@ std::string make_resources() {
     }
   IMG_SavePNG(s, (dir / "tex" / "tile.png").string().c_str());
   SDL_FreeSurface(s);
+  eng::write_resource_index(dir.string());
   return dir.string();
 }
 

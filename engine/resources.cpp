@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/data_fields.h"
 #include "engine/log.h"
+#include "engine/resource_index.h"
 
 namespace eng {
 
@@ -18,11 +21,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-#ifdef QUILLABY_RESOURCE_DIR
-std::string g_root = QUILLABY_RESOURCE_DIR;
-#else
-std::string g_root = "resources";
-#endif
+std::string g_root;
+// The root's index: every resource file as a path relative to the root ("fkpftp/3.png").
+std::set<std::string, std::less<>> g_files;
 
 std::map<std::string, std::unique_ptr<Sprite>, std::less<>> g_sprites;
 std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> g_clips;
@@ -77,17 +78,23 @@ float wav_length(const std::string& file) {
 
 // Files of a folder (not recursive) with one of the extensions, in natural order.
 std::vector<fs::path> folder_files(std::string_view folder, std::initializer_list<std::string_view> exts) {
+  const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
   std::vector<fs::path> out;
-  std::error_code ec;
-  const fs::path dir = fs::path(g_root) / std::string(folder);
-  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string ext = it->path().extension().string();
-    if (std::find(exts.begin(), exts.end(), ext) != exts.end()) out.push_back(it->path());
+  for (auto it = g_files.lower_bound(prefix); it != g_files.end() && it->starts_with(prefix); ++it) {
+    const std::string_view name = std::string_view(*it).substr(prefix.size());
+    if (name.find('/') != std::string_view::npos) continue;  // inside a subfolder
+    const fs::path file = fs::path(g_root) / *it;
+    if (std::find(exts.begin(), exts.end(), file.extension().string()) != exts.end()) out.push_back(file);
   }
   std::sort(out.begin(), out.end(),
             [](const fs::path& a, const fs::path& b) { return natural_less(a.stem().string(), b.stem().string()); });
   return out;
+}
+
+// The full path of a resource file, when the index lists it.
+std::optional<fs::path> indexed(const std::string& path) {
+  if (!g_files.contains(path)) return std::nullopt;
+  return fs::path(g_root) / path;
 }
 
 // The resource path of a file of a folder: "folder/stem" ("stem" for the top folder).
@@ -179,8 +186,15 @@ bool natural_less(std::string_view a, std::string_view b) {
 }
 
 void Resources::set_root(std::string dir) {
+  const auto files = dir.empty() ? std::make_optional<std::vector<std::string>>() : read_resource_index(dir);
+  if (!files) throw std::runtime_error("resources: no " + std::string(kResourceIndexFile) + " in '" + dir + "'");
   g_root = std::move(dir);
+  g_files = std::set<std::string, std::less<>>(files->begin(), files->end());
   clear();
+}
+
+void Resources::reread_index() {
+  if (auto files = read_resource_index(g_root)) g_files = std::set<std::string, std::less<>>(files->begin(), files->end());
 }
 const std::string& Resources::root() { return g_root; }
 
@@ -206,35 +220,29 @@ std::vector<const Template*> Resources::templates(std::string_view folder) {
 const Sprite* Resources::sprite(std::string_view path) {
   auto it = g_sprites.find(path);
   if (it != g_sprites.end()) return it->second.get();
-  const fs::path f = fs::path(g_root) / (std::string(path) + ".png");
-  std::error_code ec;
-  return fs::is_regular_file(f, ec) ? load_sprite(f, std::string(path)) : nullptr;
+  const auto f = indexed(std::string(path) + ".png");
+  return f ? load_sprite(*f, std::string(path)) : nullptr;
 }
 
 const AudioClip* Resources::clip(std::string_view path) {
   auto it = g_clips.find(path);
   if (it != g_clips.end()) return it->second.get();
-  for (const char* ext : {".wav", ".ogg"}) {
-    const fs::path f = fs::path(g_root) / (std::string(path) + ext);
-    std::error_code ec;
-    if (fs::is_regular_file(f, ec)) return load_clip(f, std::string(path));
-  }
+  for (const char* ext : {".wav", ".ogg"})
+    if (const auto f = indexed(std::string(path) + ext)) return load_clip(*f, std::string(path));
   return nullptr;
 }
 
 const Template* Resources::template_at(std::string_view path) {
   auto it = g_templates.find(path);
   if (it != g_templates.end()) return it->second.get();
-  const fs::path f = fs::path(g_root) / (std::string(path) + ".json");
-  std::error_code ec;
-  return fs::is_regular_file(f, ec) ? load_template(f, std::string(path)) : nullptr;
+  const auto f = indexed(std::string(path) + ".json");
+  return f ? load_template(*f, std::string(path)) : nullptr;
 }
 
 std::optional<std::string> Resources::file(std::string_view path) {
-  const fs::path f = fs::path(g_root) / std::string(path);
-  std::error_code ec;
-  if (!fs::is_regular_file(f, ec)) return std::nullopt;
-  return f.string();
+  const auto f = indexed(std::string(path));
+  if (!f) return std::nullopt;
+  return f->string();
 }
 
 std::optional<std::string> Resources::text(std::string_view path) {

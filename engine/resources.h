@@ -1,5 +1,6 @@
 // Resources: the packaged assets under resources/ — sprites (PNG), audio clips (WAV), object
-// templates (JSON) and text assets — loaded by folder in a stable order or by path.
+// templates (JSON) and text assets — loaded by folder in a stable order or by path. The files
+// are those the root's index lists (see resource_index.h); the disk is only read to load them.
 #pragma once
 #include <map>
 #include <memory>
@@ -44,9 +45,14 @@ struct Template {
 
 class Resources {
  public:
-  // Folder that holds the packaged resources (the build's resources/ unless a setting moves it).
+  // Folder that holds the packaged resources (found by the app: next to the executable unless a
+  // flag or setting moves it); its index is read here. Throws std::runtime_error, keeping the old
+  // root, when dir holds no index. An empty dir (the start) means no resources at all.
   static void set_root(std::string dir);
   static const std::string& root();
+  // Reads the root's index again and keeps what is loaded: for tests that add files to a folder
+  // of their own while it is the root.
+  static void reread_index();
 
   // Every asset of a folder, ordered by name with numbers compared as numbers ("2" before "10").
   // A missing folder gives an empty list.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core_fixture.h"
+#include "engine/resource_index.h"
 
 namespace game::test {
 namespace {
@@ -21,6 +22,7 @@ class StoreResourcesTest : public CoreTest {
     for (const char* f : {"uiyx/Click.wav", "uiyx/Click.ogg", "uiyx/Smoke.wav"}) put(root / f, "RIFF");
     put(root / "yzwt/qrjm.json", R"({"name": "qrjm"})");
     put(root / "yzwt/jljm.json", R"({"name": "jljm"})");
+    eng::write_resource_index(root.string());
     eng::Resources::set_root(root.string());
   }
   void TearDown() override {

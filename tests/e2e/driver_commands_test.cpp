@@ -15,7 +15,7 @@ class DriverCommands : public ::testing::Test {
  protected:
   static std::vector<std::string> args(const std::string& data_dir) {
     auto a = e2e::drive_args(data_dir);
-    a.insert(a.end(), {"--resources", QUILLABY_SOURCE_DIR "/tests/e2e/fixtures", "--scene", "scene/driver"});
+    a.insert(a.end(), {"--resources", QUILLABY_E2E_FIXTURES, "--scene", "scene/driver"});
     return a;
   }
   void TearDown() override {

@@ -13,7 +13,7 @@ using json = nlohmann::json;
 namespace e2e {
 namespace {
 
-const fs::path kResources = QUILLABY_SOURCE_DIR "/resources";
+const fs::path kResources = QUILLABY_RESOURCE_DIR;
 const fs::path kFixtures = QUILLABY_SOURCE_DIR "/tests/e2e/fixtures/roads";
 
 std::string read_text(const fs::path& p) {

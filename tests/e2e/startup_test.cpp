@@ -30,7 +30,7 @@ TEST(Startup, TheShippedSceneStartsAndEndsWithItsInput) {
 }
 
 TEST(Startup, FaultyFlagsAndDataStopWithOneLine) {
-  const std::string fixtures = QUILLABY_SOURCE_DIR "/tests/e2e/fixtures";
+  const std::string fixtures = QUILLABY_E2E_FIXTURES;
   const std::string dir = e2e::fresh_folder();
   auto scene_args = [&](const char* scene) {
     auto a = e2e::drive_args(dir);

@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/log.h"
+#include "engine/resource_index.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
@@ -111,6 +112,19 @@ class TempDir {
   std::string path_;
 };
 
+// A temporary resource folder: every write also rewrites its index and has Resources read it
+// again, as the build does for the packaged folder.
+class ResourceDir : public TempDir {
+ public:
+  ResourceDir() { eng::write_resource_index(path()); }
+  std::string write(const std::string& rel, const std::string& content) const {
+    std::string file = TempDir::write(rel, content);
+    eng::write_resource_index(path());
+    eng::Resources::reread_index();
+    return file;
+  }
+};
+
 // An engine test whose resources live in a temporary folder of its own (dir_), put back after.
 class ResourceFolderTest : public EngineTest {
  protected:
@@ -123,7 +137,7 @@ class ResourceFolderTest : public EngineTest {
     eng::Resources::set_root(old_root_);
     EngineTest::TearDown();
   }
-  TempDir dir_;
+  ResourceDir dir_;
   std::string old_root_;
 };
 

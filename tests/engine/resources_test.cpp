@@ -1,6 +1,9 @@
-// Resources: natural order, picture sizes, clip lengths, templates and text assets by path.
+// Resources: natural order, picture sizes, clip lengths, templates and text assets by path; the
+// folder's index decides which files are there.
 #include "engine/resources.h"
 
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/data_fields.h"
@@ -96,6 +99,51 @@ TEST_F(ResourcesTest, TemplateSyntaxFaultNamesFileLineAndColumn) {
   } catch (const eng::DataError& e) {
     EXPECT_NE(std::string(e.what()).find(dir_.path() + "/yzwt/bad.json:3:3"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(ResourcesTest, TheIndexListsEveryFileButItselfWithForwardSlashes) {
+  dir_.write("b.txt", "");
+  dir_.write("yzwt/deep/er.json", "{}");
+  dir_.write("a/2.png", png(1, 1));
+  const std::vector<std::string> want = {"a/2.png", "b.txt", "yzwt/deep/er.json"};
+  EXPECT_EQ(eng::list_resource_files(dir_.path()), want);
+  EXPECT_EQ(eng::read_resource_index(dir_.path()), want);
+}
+
+TEST_F(ResourcesTest, OnlyWhatTheIndexListsIsThere) {
+  dir_.write("fkpftp/1.png", png(8, 8));
+  dir_.write("gksj/1.txt", "listed");
+  // Written behind the index's back: on disk, but not a resource until the index is rewritten.
+  std::ofstream(dir_.path() + "/fkpftp/2.png", std::ios::binary) << png(8, 8);
+  std::ofstream(dir_.path() + "/gksj/2.txt") << "unlisted";
+  EXPECT_EQ(Resources::sprites("fkpftp").size(), 1u);
+  EXPECT_EQ(Resources::sprite("fkpftp/2"), nullptr);
+  EXPECT_FALSE(Resources::text("gksj/2"));
+  EXPECT_EQ(Resources::text("gksj/1"), "listed");
+  EXPECT_FALSE(Resources::file("index.txt"));  // the index is no resource of its own
+}
+
+TEST_F(ResourcesTest, AFolderListsItsOwnFilesNotItsSubfolders) {
+  for (const char* f : {"ui/a.png", "ui/icons/b.png", "uiyx/c.png", "d.png"}) dir_.write(f, png(4, 4));
+  std::string names;
+  for (const eng::Sprite* s : Resources::sprites("ui")) names += s->path + " ";
+  EXPECT_EQ(names, "ui/a ");  // not ui/icons/b, nor uiyx/c that shares the prefix
+  ASSERT_EQ(Resources::sprites("").size(), 1u);
+  EXPECT_EQ(Resources::sprites("")[0]->path, "d");
+}
+
+TEST_F(ResourcesTest, AFolderWithoutIndexIsRefusedAndTheRootStays) {
+  TempDir bare;
+  std::ofstream(bare.path() + "/x.txt") << "x";
+  dir_.write("x.txt", "kept");
+  try {
+    Resources::set_root(bare.path());
+    FAIL() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "resources: no index.txt in '" + bare.path() + "'");
+  }
+  EXPECT_EQ(Resources::root(), dir_.path());
+  EXPECT_EQ(Resources::text("x"), "kept");
 }
 
 }  // namespace

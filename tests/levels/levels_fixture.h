@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/resource_index.h"
 #include "engine/resources.h"
 
 namespace levels_test {
@@ -21,6 +22,7 @@ class FixtureFolder {
     dir_ = std::filesystem::temp_directory_path() /
            ("quillaby_levels_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
     std::filesystem::create_directories(dir_ / "gksj");
+    eng::write_resource_index(dir_.string());
     eng::Resources::set_root(dir_.string());
   }
   ~FixtureFolder() {
@@ -34,10 +36,19 @@ class FixtureFolder {
   // Write resources/<name> ("gksj/metal7.txt").
   void write(const std::string& name, const std::string& text) const {
     std::ofstream(dir_ / name, std::ios::binary) << text;
+    reindex();
   }
-  void remove(const std::string& name) const { std::filesystem::remove(dir_ / name); }
+  void remove(const std::string& name) const {
+    std::filesystem::remove(dir_ / name);
+    reindex();
+  }
 
  private:
+  // The folder's index follows its files, as the build's does.
+  void reindex() const {
+    eng::write_resource_index(dir_.string());
+    eng::Resources::reread_index();
+  }
   std::filesystem::path dir_;
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/resource_index.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/sdl/backend.h"
@@ -29,6 +30,7 @@ class HeadlessRender : public ::testing::Test {
   void SetUp() override {
     register_engine_components();
     testing::write_png(dir_.path(), "tex/blue", 16, 16, {0, 0, 255});
+    write_resource_index(dir_.path().string());
     Resources::set_root(dir_.path().string());
     SceneLoader::build(scene_, R"({"name": "camera", "tag": "MainCamera",
                                    "components": {"Camera": {"background": "#204060"}}})", nullptr);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/resource_index.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/sdl/backend.h"
@@ -35,6 +36,7 @@ TEST(SteadyFrame, RedrawingAWarmSceneAllocatesNothing) {
   register_engine_components();
   testing::TempDir dir("quillaby-steady");
   testing::write_png(dir.path(), "tex/tile", 32, 32, {200, 100, 50});
+  write_resource_index(dir.path().string());
   Resources::set_root(dir.path().string());
   {
     Scene scene;
