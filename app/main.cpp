@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   eng::BackendOptions bo;
   bo.window_width = settings.window_width;
   bo.window_height = settings.window_height;
+  bo.font_file = settings.font_file;
+  bo.font_index = settings.font_face;
   bo.audio = settings.audio && !opts.headless;
   try {
     backend = opts.headless ? eng::make_headless_backend(bo) : eng::make_window_backend(bo);

@@ -16,6 +16,8 @@ const char* const kDefaults = R"({
   "ads": {},
   "data_dir": "",
   "resources": "",
+  "font": "",
+  "font_face": 0,
   "window": [540, 960],
   "developer_keys": false,
   "audio": true
@@ -67,6 +69,11 @@ void check(const json& file_json, const json& defaults, const std::string& file)
           fault(file, ptr + "/" + std::to_string(i), "expected a whole number from 1 to 16384");
       continue;
     }
+    if (key == "font_face") {
+      if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 255)
+        fault(file, ptr, "expected a face number from 0 to 255");
+      continue;
+    }
     if (v.type() != defaults[key].type()) fault(file, ptr, std::string("expected ") + kind_of(defaults[key]));
   }
 }
@@ -88,6 +95,8 @@ Settings from_json(const json& j) {
   s.ads_json = j["ads"].dump();
   s.data_dir = j["data_dir"].get<std::string>();
   s.resources_dir = j["resources"].get<std::string>();
+  s.font_file = j["font"].get<std::string>();
+  s.font_face = j["font_face"].get<int>();
   s.window_width = j["window"][0].get<int>();
   s.window_height = j["window"][1].get<int>();
   s.developer_keys = j["developer_keys"].get<bool>();

@@ -13,6 +13,8 @@ struct Settings {
   std::string ads_json;       // the "ads" object as JSON text: placement codes, stand-in network behaviour
   std::string data_dir;       // "" : the platform's per-user data folder
   std::string resources_dir;  // the packaged resource folder; "" : the one next to the executable
+  std::string font_file;      // the CJK font that draws the texts; "" : the one shipped in the resources
+  int font_face = 0;          // face of font_file inside a .ttc collection
   int window_width = 540;
   int window_height = 960;
   bool developer_keys = false;  // developer shortcuts; off for players

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/resources.h"
+
 namespace eng::sdl {
 namespace {
 bool is_file(const std::string& path) {
@@ -12,11 +14,11 @@ bool is_file(const std::string& path) {
 }
 }  // namespace
 
-const std::vector<FontChoice>& default_cjk_fonts() {
-  static const std::vector<FontChoice> fonts = {
-      {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0},
-      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
-  };
+std::vector<FontChoice> default_cjk_fonts() {
+  std::vector<FontChoice> fonts;
+  if (auto shipped = Resources::file(kShippedFont)) fonts.push_back({*shipped, 0});
+  fonts.push_back({"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0});
+  fonts.push_back({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2});
   return fonts;
 }
 
@@ -30,7 +32,8 @@ FontChoice find_cjk_font(const std::string& configured_file, int configured_inde
   }
   for (const FontChoice& c : candidates)
     if (is_file(c.file)) return c;
-  throw std::runtime_error(std::string("no CJK font found: ") + install);
+  throw std::runtime_error(std::string("no CJK font found: the resources lack ") + kShippedFont +
+                           " (rebuild them, or " + install + ")");
 }
 
 }  // namespace eng::sdl

@@ -1,7 +1,7 @@
 // FontFinder: which font file draws the game's texts. The texts are Chinese, so it must be a CJK
-// font: the one the settings name, else WenQuanYi Micro Hei (about 5 MB, Debian package
-// fonts-wqy-microhei), else Noto Sans CJK (over 100 MB, so only a fallback; face 2 of its
-// collection is Simplified Chinese).
+// font: the one the settings name, else the one the build ships in the resources' fonts/ folder
+// (WenQuanYi Micro Hei, copied from the Debian package fonts-wqy-microhei), else the same font or
+// Noto Sans CJK (over 100 MB, face 2 of its collection is Simplified Chinese) from the system.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,11 +13,15 @@ struct FontChoice {
   int index = 0;  // face inside a .ttc collection
 };
 
-// The system fonts tried in order when the settings name none.
-const std::vector<FontChoice>& default_cjk_fonts();
+// The shipped font's resource path.
+inline constexpr const char* kShippedFont = "fonts/wqy-microhei.ttc";
+
+// The fonts tried in order when the settings name none: the shipped one (when the resources'
+// index lists it), then the system's.
+std::vector<FontChoice> default_cjk_fonts();
 
 // The configured font when given (configured_index < 0: face 0), else the first candidate whose
-// file exists. Throws std::runtime_error naming the package to install when none is there.
+// file exists. Throws std::runtime_error saying what is missing when none is there.
 FontChoice find_cjk_font(const std::string& configured_file, int configured_index,
                          const std::vector<FontChoice>& candidates = default_cjk_fonts());
 
