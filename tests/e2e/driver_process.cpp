@@ -38,7 +38,7 @@ std::vector<std::string> drive_args(const std::string& data_dir) {
   return {"--headless", "--drive", "--data-dir", data_dir, "--seed", "1", "--clock", "2026-12-23T10:00:00"};
 }
 
-DriverProcess::DriverProcess(const std::vector<std::string>& args) {
+DriverProcess::DriverProcess(const std::vector<std::string>& args, const Launch& launch) {
   std::signal(SIGPIPE, SIG_IGN);  // a child that exits early must not take the test with it
   int in_pipe[2], out_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) {
@@ -52,20 +52,21 @@ DriverProcess::DriverProcess(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&fa, out_pipe[1], 1);
   posix_spawn_file_actions_addopen(&fa, 2, err_file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]}) posix_spawn_file_actions_addclose(&fa, fd);
+  if (!launch.cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, launch.cwd.c_str());
 
-  std::vector<std::string> argv_s{QUILLABY_BINARY};
+  std::vector<std::string> argv_s{launch.binary};
   argv_s.insert(argv_s.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv_s) argv.push_back(a.data());
   argv.push_back(nullptr);
-  const int rc = posix_spawn(&pid_, QUILLABY_BINARY, &fa, nullptr, argv.data(), environ);
+  const int rc = posix_spawn(&pid_, launch.binary.c_str(), &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   close(in_pipe[0]);
   close(out_pipe[1]);
   in_fd_ = in_pipe[1];
   out_fd_ = out_pipe[0];
   if (rc != 0) {
-    ADD_FAILURE() << "cannot start " << QUILLABY_BINARY;
+    ADD_FAILURE() << "cannot start " << launch.binary;
     pid_ = -1;
   }
 }
@@ -167,8 +168,8 @@ nlohmann::json find(DriverProcess& g, const std::string& path) {
   return g.send(nlohmann::json{{"find", path}}.dump());
 }
 
-Finished run_to_end(const std::vector<std::string>& args, const std::string& input) {
-  DriverProcess p(args);
+Finished run_to_end(const std::vector<std::string>& args, const std::string& input, const Launch& launch) {
+  DriverProcess p(args, launch);
   p.write(input);
   p.close_input();
   Finished f;

@@ -10,10 +10,16 @@
 
 namespace e2e {
 
+// Which game binary a DriverProcess starts, and in which working folder ("" : the test's own).
+struct Launch {
+  std::string binary = QUILLABY_BINARY;
+  std::string cwd;
+};
+
 class DriverProcess {
  public:
-  // Starts QUILLABY_BINARY with these arguments; its standard error goes to a file.
-  explicit DriverProcess(const std::vector<std::string>& args);
+  // Starts the binary with these arguments; its standard error goes to a file.
+  explicit DriverProcess(const std::vector<std::string>& args, const Launch& launch = {});
   ~DriverProcess();
   DriverProcess(const DriverProcess&) = delete;
   DriverProcess& operator=(const DriverProcess&) = delete;
@@ -50,7 +56,7 @@ struct Finished {
   std::string out, err;
 };
 // Runs the binary with these arguments and this standard input to the end.
-Finished run_to_end(const std::vector<std::string>& args, const std::string& input = "");
+Finished run_to_end(const std::vector<std::string>& args, const std::string& input = "", const Launch& launch = {});
 
 // Writes the save file of a player past the first run into this data folder: a record of
 // 2026-12-23 (the clock of drive_args) that has seen its day already, with the agreement given,
