@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/physics2d.h"
 #include "engine/scene.h"
@@ -148,9 +149,13 @@ Transform& Transform::child(int i) const { return owner_->children_.at(static_ca
 
 // ---- GameObject ----
 
-GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {
+  ObjectTable::enter(*this);
+}
 
 GameObject::~GameObject() {
+  // Out of the table first: from here on no handle reaches this object, whatever runs below.
+  ObjectTable::leave(*this);
   // Children first, then our components (colliders leave the physics index on the way).
   children_.clear();
   found_.clear();
@@ -269,9 +274,19 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   raw->on_attach();
 }
 
+std::uint64_t GameObject::component_serial(const Component& c) {
+  if (c.removed_) return ObjectTable::next_serial();  // a serial no entry holds: the handle is null
+  for (const HandedOut& h : handed_out_)
+    if (h.component == &c) return h.serial;
+  handed_out_.push_back({&c, ObjectTable::next_serial()});
+  return handed_out_.back().serial;
+}
+
 void GameObject::remove_component(Component& c) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
   if (it == components_.end()) return;
+  // Its handles answer null from now on (before on_destroy, as for a destroyed object).
+  std::erase_if(handed_out_, [&](const HandedOut& h) { return h.component == &c; });
   if (auto* col = dynamic_cast<Collider2D*>(&c)) {
     scene_->physics().remove(col);
     std::erase(colliders_, col);

@@ -83,6 +83,8 @@ class GameObject {
   static void* operator new(std::size_t n) { return small_pool::take(n); }
   static void operator delete(void* p, std::size_t n) noexcept { small_pool::give(p, n); }
 
+  // Given at creation and never given again, in any scene: what a Handle refers to.
+  std::uint64_t serial() const { return serial_; }
   const std::string& name() const { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
@@ -176,6 +178,10 @@ class GameObject {
  private:
   friend class Transform;
   friend class Scene;
+  friend class Handle;
+  friend class ObjectTable;
+  template <class T>
+  friend class ComponentHandle;
   void attach(std::unique_ptr<Component> c);
   template <class T>
   void collect(std::vector<T*>& out, bool include_inactive) {
@@ -195,6 +201,19 @@ class GameObject {
     const std::type_info* type;
     void* component;
   };
+  // A component some ComponentHandle refers to, with the serial that handle holds.
+  struct HandedOut {
+    const Component* component;
+    std::uint64_t serial;
+  };
+  // The serial of one of our components, given the first time a handle to it is made.
+  std::uint64_t component_serial(const Component& c);
+  // Whether c, with that serial, is still one of our components.
+  bool holds(const Component* c, std::uint64_t serial) const {
+    for (const HandedOut& h : handed_out_)
+      if (h.component == c && h.serial == serial) return true;
+    return false;
+  }
 
   inline static std::uint64_t epoch_ = 0;
   inline static std::uint64_t tree_epoch_ = 0;
@@ -204,12 +223,15 @@ class GameObject {
   bool active_ = true;
   bool destroyed_ = false;
   float alpha_ = 1.0f;
+  std::uint32_t slot_ = 0;    // our row in the ObjectTable
   Scene* scene_;
+  std::uint64_t serial_ = 0;  // see serial()
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Collider2D*> colliders_;  // kept here so a move reaches the physics index quickly
   mutable std::vector<Found> found_;    // get_component answers since the last component change
+  std::vector<HandedOut> handed_out_;   // our components that handles refer to (usually none)
   mutable std::uint64_t active_seen_ = ~std::uint64_t{0};  // epoch at which it was last seen active
   Transform transform_;
 };
