@@ -2,14 +2,16 @@
 
 #include <set>
 
+#include "engine/handle.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 
 namespace eng {
 namespace {
 std::set<std::string, std::less<>> g_keys;
-GameObject* g_pressed_handler = nullptr;
-bool g_pressed = false;
+// The handler the pointer went down on. A handle, not a pointer: a press may outlive its button
+// (a panel closes under the finger) and a new button may be made at the freed address.
+Handle g_pressed_handler;
 
 int g_w = 540, g_h = 960;
 bool g_safe_set = false;
@@ -55,17 +57,15 @@ GameObject* Input::handler_of(GameObject* obj) {
 
 GameObject* Input::press(Scene& scene, Vec2 point) {
   GameObject* hit = hit_test(scene, point);
-  g_pressed = true;
-  g_pressed_handler = handler_of(hit);
+  g_pressed_handler = Handle(handler_of(hit));
   return hit;
 }
 
 GameObject* Input::release(Scene& scene, Vec2 point) {
   GameObject* hit = hit_test(scene, point);
   GameObject* handler = handler_of(hit);
-  const bool same = g_pressed && handler && handler == g_pressed_handler;
-  g_pressed = false;
-  g_pressed_handler = nullptr;
+  const bool same = handler && handler == g_pressed_handler.get();
+  g_pressed_handler = Handle();
   if (same) click(*handler);
   return hit;
 }

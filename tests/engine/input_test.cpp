@@ -84,6 +84,26 @@ TEST_F(InputTest, AListenerThatDestroysTheButtonIsSafe) {
   step();
 }
 
+// The panel closes under the finger and a new one opens before it lifts: the pool hands the new
+// button the old one's address, and the release must still click nothing.
+TEST_F(InputTest, AReleaseNeverClicksAButtonMadeAfterThePress) {
+  constexpr const char* kPanel = R"({"name": "panel", "size": [1080, 1920], "children": [
+    {"name": "ok", "size": [300, 100], "components": {"Image": {}, "Button": {}}}]})";
+  GameObject* old_button = build(kPanel).find_child("ok");
+  Input::press(scene, {0, 0});
+  scene.destroy(*old_button->parent());
+  step();  // the end of the frame frees the panel's memory
+  GameObject& panel = build(kPanel);
+  GameObject* new_button = panel.find_child("ok");
+  ASSERT_EQ(new_button, old_button) << "the pool did not reuse the address: the case is not shown";
+  int clicks = 0;
+  new_button->get_component<eng::Button>()->add_listener([&] { ++clicks; });
+  Input::release(scene, {0, 0});
+  EXPECT_EQ(clicks, 0);
+  Input::tap(scene, {0, 0});  // a press of its own does click it
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, ToggleShowsItsCheckmarkAndReportsRealChanges) {
   GameObject& t = build(R"({"name": "sound", "components": {"Image": {}, "Toggle": {"on": true, "checkmark": "tick"}},
                             "children": [{"name": "tick"}]})");
