@@ -9,6 +9,7 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/animator.h"
+#include "engine/handle.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "core/hooks.h"
@@ -59,7 +60,7 @@ void yxjmkz::hdzs(eng::Vec2 p) {
   if (xt::yxms == 1)
     hdzsjp();
   else
-    xt::jpxs(p, 1, [this] { hdzsjp(); }, "zs");
+    xt::jpxs(p, 1, eng::guarded(this, &yxjmkz::hdzsjp), "zs");
 }
 
 void yxjmkz::hdzsjp() {
@@ -119,12 +120,12 @@ void yxjmkz::zdtx() {
 
 void yxjmkz::jbjldh(int j) {
   jljb = j;
-  xt::jpxs({0, 0}, jljb, [this] { hdjbjp(); }, "jb");
+  xt::jpxs({0, 0}, jljb, eng::guarded(this, &yxjmkz::hdjbjp), "jb");
 }
 
-void yxjmkz::tljldh() { xt::jpxs({0, 0}, 1, [this] { hdtljp(); }, "tl"); }
+void yxjmkz::tljldh() { xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdtljp), "tl"); }
 
-void yxjmkz::hcjldh() { xt::jpxs({0, 0}, 1, [this] { hdhcjp(); }, "hc"); }
+void yxjmkz::hcjldh() { xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdhcjp), "hc"); }
 
 void yxjmkz::hdjbjp() {
   xt::dqjb += jljb;

@@ -8,6 +8,7 @@
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "screens/jbxxkz.h"
@@ -76,12 +77,12 @@ void zbjmkz::ggks() {
   play_click();
   if (!xt::gg) return;
   xt::gg->rewardType = "激励视频_经典模式复活_开始";
-  xt::gg->jlgg([this] { syggks(); });
+  xt::gg->jlgg(eng::guarded(this, &zbjmkz::syggks));
 }
 
 void zbjmkz::syggks() {
   if (kslp < 0 || kslp >= static_cast<int>(splb.size())) return;
-  ffsp(kslp, [this] { ksgb(); });
+  ffsp(kslp, eng::guarded(this, &zbjmkz::ksgb));
 }
 
 void zbjmkz::ffsp(int i, wtq qd) {

@@ -7,6 +7,7 @@
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
@@ -48,7 +49,7 @@ void zbjmkz::yxsl() {
   jdmssl();
   if (jd->dqgk >= kEndlessUnlockLevel && !jd->wjms) {
     jd->wjms = true;
-    xt::tsxs("无尽模式已开启\n快去挑战吧～", false, [this] { zjmxs(); }, "", false);
+    xt::tsxs("无尽模式已开启\n快去挑战吧～", false, eng::guarded(this, &zbjmkz::zjmxs), "", false);
   }
   yxsj::bcjd();
 }
@@ -108,7 +109,7 @@ void zbjmkz::ggfh() {
     xt::gg->rewardType = "激励视频_经典模式复活_开始";
   else
     return;
-  xt::gg->jlgg([this] { syggfh(); });
+  xt::gg->jlgg(eng::guarded(this, &zbjmkz::syggfh));
 }
 
 void zbjmkz::syggfh() {
@@ -128,7 +129,7 @@ void zbjmkz::syggfh() {
     bool first = true;
     for (int i = 0; i < 3; ++i) {
       if (i == fhlp) continue;
-      ffsp(i, first ? wtq([this] { fhgb(); }) : wtq());
+      ffsp(i, first ? wtq(eng::guarded(this, &zbjmkz::fhgb)) : wtq());
       first = false;
     }
   }
