@@ -46,7 +46,6 @@ struct Game {
     eng::register_engine_components();
     game::compose();
     game::reset_run_state();
-    eng::Time::reset();
     eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
     eng::Random::seed(1);
     scene = std::make_unique<eng::Scene>();

@@ -8,16 +8,19 @@
 
 namespace eng {
 namespace {
-std::set<std::string, std::less<>> g_keys;
-// The handler the pointer went down on. A handle, not a pointer: a press may outlive its button
-// (a panel closes under the finger) and a new button may be made at the freed address.
-Handle g_pressed_handler;
-
-int g_w = 540, g_h = 960;
-bool g_safe_set = false;
-Rect g_safe{};
-bool g_quit = false;
-int g_fps = 60;
+// What the platform layer keeps between frames; a fresh process starts from these values.
+struct PlatformState {
+  std::set<std::string, std::less<>> keys;  // keys held
+  // The handler the pointer went down on. A handle, not a pointer: a press may outlive its button
+  // (a panel closes under the finger) and a new button may be made at the freed address.
+  Handle pressed_handler;
+  int w = 540, h = 960;  // screen size in pixels
+  bool safe_set = false;
+  Rect safe{};
+  bool quit = false;
+  int fps = 60;  // target frame rate
+};
+PlatformState g_state;
 
 // Pre-order is draw order: the last match is the one drawn on top.
 void hit_walk(GameObject& o, Vec2 p, GameObject*& best) {
@@ -35,13 +38,13 @@ void hit_walk(GameObject& o, Vec2 p, GameObject*& best) {
 
 void Input::set_key(std::string_view name, bool down) {
   if (down)
-    g_keys.emplace(name);
-  else if (auto it = g_keys.find(name); it != g_keys.end())
-    g_keys.erase(it);
+    g_state.keys.emplace(name);
+  else if (auto it = g_state.keys.find(name); it != g_state.keys.end())
+    g_state.keys.erase(it);
 }
 
-bool Input::key_held(std::string_view name) { return g_keys.find(name) != g_keys.end(); }
-void Input::release_all_keys() { g_keys.clear(); }
+bool Input::key_held(std::string_view name) { return g_state.keys.find(name) != g_state.keys.end(); }
+void Input::release_all_keys() { g_state.keys.clear(); }
 
 GameObject* Input::hit_test(Scene& scene, Vec2 point) {
   GameObject* best = nullptr;
@@ -57,15 +60,15 @@ GameObject* Input::handler_of(GameObject* obj) {
 
 GameObject* Input::press(Scene& scene, Vec2 point) {
   GameObject* hit = hit_test(scene, point);
-  g_pressed_handler = Handle(handler_of(hit));
+  g_state.pressed_handler = Handle(handler_of(hit));
   return hit;
 }
 
 GameObject* Input::release(Scene& scene, Vec2 point) {
   GameObject* hit = hit_test(scene, point);
   GameObject* handler = handler_of(hit);
-  const bool same = handler && handler == g_pressed_handler.get();
-  g_pressed_handler = Handle();
+  const bool same = handler && handler == g_state.pressed_handler.get();
+  g_state.pressed_handler = Handle();
   if (same) click(*handler);
   return hit;
 }
@@ -91,22 +94,24 @@ bool Input::click(GameObject& obj) {
   return false;
 }
 
-int Screen::width() { return g_w; }
-int Screen::height() { return g_h; }
-Rect Screen::safe_area() { return g_safe_set ? g_safe : Rect{0, 0, static_cast<float>(g_w), static_cast<float>(g_h)}; }
+int Screen::width() { return g_state.w; }
+int Screen::height() { return g_state.h; }
+Rect Screen::safe_area() { return g_state.safe_set ? g_state.safe : Rect{0, 0, static_cast<float>(g_state.w), static_cast<float>(g_state.h)}; }
 void Screen::set_size(int w, int h) {
-  g_w = w;
-  g_h = h;
+  g_state.w = w;
+  g_state.h = h;
 }
 void Screen::set_safe_area(Rect r) {
-  g_safe = r;
-  g_safe_set = true;
+  g_state.safe = r;
+  g_state.safe_set = true;
 }
 
-void Application::quit() { g_quit = true; }
-bool Application::quit_requested() { return g_quit; }
-void Application::reset_quit() { g_quit = false; }
-int Application::target_frame_rate() { return g_fps; }
-void Application::set_target_frame_rate(int fps) { g_fps = fps; }
+void reset_platform_state() { g_state = {}; }
+
+void Application::quit() { g_state.quit = true; }
+bool Application::quit_requested() { return g_state.quit; }
+void Application::reset_quit() { g_state.quit = false; }
+int Application::target_frame_rate() { return g_state.fps; }
+void Application::set_target_frame_rate(int fps) { g_state.fps = fps; }
 
 }  // namespace eng

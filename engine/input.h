@@ -54,4 +54,8 @@ class Application {
   static void set_target_frame_rate(int fps);
 };
 
+// Keys held, the press in progress, the screen's size and safe area, the quit request and the
+// target frame rate back to a fresh process's values (a new scene, tests).
+void reset_platform_state();
+
 }  // namespace eng

@@ -11,8 +11,7 @@ namespace game {
 
 void reset_run_state() {
   eng::Time::reset();
-  eng::Input::release_all_keys();
-  eng::Application::reset_quit();
+  eng::reset_platform_state();
   xt::reset();
   yxsj::reset();
   sxjkz::reset();

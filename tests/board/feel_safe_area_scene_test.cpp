@@ -10,11 +10,6 @@ namespace {
 
 class TopRowTest : public GameSceneTest {
  protected:
-  void TearDown() override {
-    eng::Screen::set_size(w_, h_);
-    eng::Screen::set_safe_area({0, 0, static_cast<float>(w_), static_cast<float>(h_)});
-    GameSceneTest::TearDown();
-  }
   // The game screen shown for one frame, as a game starts it: the fitter runs when it first shows.
   float pause_button_y() {
     xt::yxjm->xs();
@@ -24,7 +19,6 @@ class TopRowTest : public GameSceneTest {
     ADD_FAILURE() << "no pause button in the top row";
     return 0;
   }
-  int w_ = eng::Screen::width(), h_ = eng::Screen::height();
 };
 
 TEST_F(TopRowTest, SitsUnderTheTopEdgeAndMovesDownUnderANotch) {
@@ -33,7 +27,8 @@ TEST_F(TopRowTest, SitsUnderTheTopEdgeAndMovesDownUnderANotch) {
   load();
   EXPECT_FLOAT_EQ(pause_button_y(), 865);
   scene_.reset();
-  reset_run_state();  // a second start, as a new run makes it
+  reset_run_state();  // a second start, as a new run makes it: the screen is reported anew
+  eng::Screen::set_size(1080, 2340);
   eng::Screen::set_safe_area({0, 0, 1080, 2250});  // a notch takes 90 pixels off the top
   load();
   EXPECT_FLOAT_EQ(pause_button_y(), 815);

@@ -21,7 +21,6 @@ class XtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_run_state();
-    eng::Time::reset();
     dir_ = std::filesystem::temp_directory_path() / ("xt_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     eng::Storage::set_root(dir_.string());
@@ -30,7 +29,6 @@ class XtTest : public ::testing::Test {
     root.add_component<xt>();
   }
   void TearDown() override {
-    eng::Input::release_all_keys();
     reset_run_state();
     std::filesystem::remove_all(dir_);
   }

@@ -18,7 +18,6 @@ class OverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_run_state();
-    eng::Time::reset();
     eng::register_engine_components();
     compose();
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);

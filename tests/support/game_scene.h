@@ -24,9 +24,6 @@ class GameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_run_state();
-    eng::Time::reset();
-    eng::Input::release_all_keys();
-    eng::Application::reset_quit();
     eng::register_engine_components();
     compose();
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
