@@ -6,6 +6,7 @@
 #include "ads/sdkkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "core/hooks.h"
@@ -40,11 +41,9 @@ std::string ggxt::end_label(const std::string& start) {
 }
 
 void ggxt::uicsh() {
-  sdk = game_object().get_component_in_children<sdkkz>(true);
-  if (sdk)
-    sdk->csh();
-  else
-    eng::Log::error("ggxt: no ad network adapter below " + game_object().path() + ": no advertisements");
+  // Without the adapter no advertisement is ever shown; the binder's error says why.
+  sdk = eng::Binder(game_object(), "ggxt").component_named<sdkkz>("sdk");
+  if (sdk) sdk->csh();
   cpjzdjs = 3;
   jljzdjs = 3;
 }

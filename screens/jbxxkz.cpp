@@ -5,6 +5,7 @@
 #include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
 
@@ -13,8 +14,9 @@ namespace game {
 void jbxxkz::uicsh() {
   go = &game_object();
   mtr = &transform();
-  if (eng::GameObject* o = go->find_descendant("jbwz")) jbwz = o->get_component<eng::Text>();
-  kggb = go->find_descendant("kggb");
+  const eng::Binder b(*go, "jbxxjm");
+  jbwz = b.component_named<eng::Text>("jbwz");
+  kggb = b.object("kggb");
 }
 
 void jbxxkz::xs() {

@@ -5,6 +5,7 @@
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
@@ -17,19 +18,12 @@ namespace game {
 
 void jljmkz::uicsh() {
   mtr = &transform();
-  for (eng::GameObject* o : game_object().descendants()) {
-    const std::string& n = o->name();
-    if (n == "jpbj") {
-      jpbj = &o->transform();
-    } else if (n == "slwz") {
-      slwz = o->get_component<eng::Text>();
-      if (slwz) slwz->text.clear();
-    } else if (n == "jbtx") {
-      jbtx = o->get_component<eng::ParticleSystem>();
-    } else if (n == "zstx") {
-      zstx = o->get_component<eng::ParticleSystem>();
-    }
-  }
+  const eng::Binder b(game_object(), "jljm");
+  jpbj = b.component_named<eng::Transform>("jpbj");
+  slwz = b.component_named<eng::Text>("slwz");
+  if (slwz) slwz->text.clear();
+  jbtx = b.component_named<eng::ParticleSystem>("jbtx");
+  zstx = b.component_named<eng::ParticleSystem>("zstx");
 }
 
 void jljmkz::jpxs(eng::Vec2 wz, int sl, wtq ss, const std::string& p) {

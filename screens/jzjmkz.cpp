@@ -6,6 +6,7 @@
 #include "ads/ggxt.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
@@ -17,7 +18,7 @@ namespace game {
 void jzjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
-  if (eng::GameObject* o = go->find_descendant("jzjdt")) jzjdt = o->get_component<eng::Image>();
+  jzjdt = eng::Binder(*go, "jzjm").component_named<eng::Image>("jzjdt");
 }
 
 void jzjmkz::xs() {

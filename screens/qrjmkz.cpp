@@ -4,6 +4,7 @@
 
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -35,24 +36,15 @@ int qrjmkz::hs(const std::string& wz, bool pb) {
 
 void qrjmkz::uicsh() {
   mtr = &transform();
-  for (eng::GameObject* o : game_object().descendants()) {
-    const std::string& n = o->name();
-    if (n == "jpbj") {
-      jpbj = &o->transform();
-    } else if (n == "tsbj") {
-      bjtr = &o->transform();
-    } else if (n == "tswz" || n == "djswz") {
-      eng::Text* t = o->get_component<eng::Text>();
-      if (t) t->text.clear();
-      (n == "tswz" ? tswz : djswz) = t;
-    } else if (n == "qdkg") {
-      qdtr_ = &o->transform();
-      if (auto* b = o->get_component<eng::Button>()) b->add_listener([this] { qd(); });
-    } else if (n == "gb") {
-      gbkg = o;
-      if (auto* b = o->get_component<eng::Button>()) b->add_listener([this] { gb(); });
-    }
-  }
+  const eng::Binder b(game_object(), "qrjm");
+  jpbj = b.component_named<eng::Transform>("jpbj");
+  bjtr = b.component_named<eng::Transform>("tsbj");
+  tswz = b.component_named<eng::Text>("tswz");
+  djswz = b.component_named<eng::Text>("djswz");
+  for (eng::Text* t : {tswz, djswz})
+    if (t) t->text.clear();
+  if (eng::Button* k = b.on_click("qdkg", [this] { qd(); })) qdtr_ = &k->transform();
+  if (eng::Button* k = b.on_click("gb", [this] { gb(); })) gbkg = &k->game_object();
   if (!bjtr) return;
   kd = bjtr->size().x;
   gd = bjtr->size().y;

@@ -3,18 +3,12 @@
 #include "core/xt.h"
 
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/widgets.h"
 
 namespace game {
 
 namespace {
-
-// The audio player on the first descendant of `root` named `name`, or null.
-eng::AudioSource* player_named(eng::GameObject& root, const std::string& name) {
-  for (eng::GameObject* o : root.descendants(false, true))
-    if (o->name() == name) return o->get_component<eng::AudioSource>();
-  return nullptr;
-}
 
 // The clip of that name in the store's dictionary, or null.
 const eng::AudioClip* clip_named(const std::string& mc) {
@@ -28,9 +22,10 @@ bool syjmkz::can_play(const eng::AudioSource* p) { return p && p->is_active_and_
 
 void syjmkz::uicsh() {
   go = &game_object();
-  bjyy = player_named(*go, "bjyy");
-  uiyx = player_named(*go, "uiyx");
-  txsy = player_named(*go, "txsy");
+  const eng::Binder b(*go, "syjm");
+  bjyy = b.component_named<eng::AudioSource>("bjyy");
+  uiyx = b.component_named<eng::AudioSource>("uiyx");
+  txsy = b.component_named<eng::AudioSource>("txsy");
   // Silent until the loading screen applies the saved setting through yxkg.
   for (eng::AudioSource* p : players())
     if (p) p->set_volume(0);

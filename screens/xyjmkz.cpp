@@ -4,6 +4,7 @@
 #include "ads/ggxt.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
 #include "screens/ysjmkz.h"
@@ -19,25 +20,18 @@ constexpr float kLockedAlpha = 0.45f;
 void xyjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
-  auto button = [this](const char* name) -> eng::Button* {
-    eng::GameObject* o = go->find_descendant(name);
-    return o ? o->get_component<eng::Button>() : nullptr;
-  };
-  if (eng::GameObject* o = go->find_descendant("qykg")) qykg_ = o->get_component<eng::Toggle>();
-  if (qykg_) qykg_->add_listener([this](bool on) { qdxy(on); });
-  if (eng::Button* b = button("jjkg")) b->add_listener([] { xt::tcyx(); });
-  tykg = button("tykg");
-  if (tykg) tykg->add_listener([this] { tyxy(); });
-  if (eng::Button* b = button("yszcxs"))
-    b->add_listener([] {
-      play_click();
-      if (xt::ysjm) xt::ysjm->yszcxs();
-    });
-  if (eng::Button* b = button("yhxyxs"))
-    b->add_listener([] {
-      play_click();
-      if (xt::ysjm) xt::ysjm->yhxyxs();
-    });
+  const eng::Binder b(*go, "xyjm");
+  qykg_ = b.on_toggle("qykg", [this](bool on) { qdxy(on); });
+  b.on_click("jjkg", [] { xt::tcyx(); });
+  tykg = b.on_click("tykg", [this] { tyxy(); });
+  b.on_click("yszcxs", [] {
+    play_click();
+    if (xt::ysjm) xt::ysjm->yszcxs();
+  });
+  b.on_click("yhxyxs", [] {
+    play_click();
+    if (xt::ysjm) xt::ysjm->yhxyxs();
+  });
   tykgky(false);
 }
 

@@ -6,6 +6,7 @@
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
@@ -65,26 +66,21 @@ void ydjmkz::uicsh() {
   static constexpr const char* kHintNames[kYdSteps] = {
       "zbyd",  nullptr, "sjyd",  "fkyd",   "zsyd",   "fsyd", "jbyd", "sdyd",  "bdyd",  "xlyd", "zdyd",
       "tlyd1", "tlyd2", "hcyd1", "hcyd2", "wjmsyd", "wjwfyd", "rwyd", "bjyd", "sjyd1", "sjyd2"};
-  auto text = [](eng::GameObject* o) { return o->get_component<eng::Text>(); };
-  for (eng::GameObject* o : go->descendants(false, true)) {
-    const std::string& n = o->name();
-    for (int a = 0; a < kYdSteps; ++a)
-      if (kHintNames[a] && n == kHintNames[a] && !(this->*kHints[a])) this->*kHints[a] = o;
-    if (n == "ywtx") ywtx = o->get_component<eng::ParticleSystem>();
-    else if (n == "zstb") zstb = &o->transform();
-    else if (n == "yxfs") yxfs = &o->transform();
-    else if (n == "tlslwz" && text(o)) tlslwz.push_back(text(o));
-    else if (n == "hcslwz" && text(o)) hcslwz.push_back(text(o));
-    else if (n == "dqfswz") dqfswz = text(o);
-    else if (n == "gkfswz") gkfswz = text(o);
-    else if (n == "dqzswz") dqzswz = text(o);
-    else if (n == "wjfssm") wjfssm = text(o);
-
-    eng::Button* b = o->get_component<eng::Button>();
-    if (!b) continue;
-    for (const Handler& h : kButtons)
-      if (n == h.name) b->add_listener([this, fn = h.fn] { (this->*fn)(); });
-  }
+  const eng::Binder b(*go, "ydjm");
+  for (int a = 0; a < kYdSteps; ++a)
+    if (kHintNames[a]) this->*kHints[a] = b.object(kHintNames[a]);
+  ywtx = b.component_named<eng::ParticleSystem>("ywtx");
+  zstb = b.component_named<eng::Transform>("zstb");
+  yxfs = b.component_named<eng::Transform>("yxfs");
+  tlslwz = b.all<eng::Text>("tlslwz");
+  hcslwz = b.all<eng::Text>("hcslwz");
+  dqfswz = b.component_named<eng::Text>("dqfswz");
+  gkfswz = b.component_named<eng::Text>("gkfswz");
+  dqzswz = b.component_named<eng::Text>("dqzswz");
+  wjfssm = b.component_named<eng::Text>("wjfssm");
+  // Several hints share a button name ("gb" closes every one of them): each copy answers.
+  for (const Handler& h : kButtons)
+    for (eng::Button* k : b.all<eng::Button>(h.name)) k->add_listener([this, fn = h.fn] { (this->*fn)(); });
   // Hidden once bound: no step is open, so the closing pass of start-up finds nothing to close.
   go->set_active(false);
 }

@@ -2,6 +2,7 @@
 
 #include "core/screen_panel.h"
 #include "core/xt.h"
+#include "engine/bind.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
 
@@ -10,17 +11,14 @@ namespace game {
 void ysjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
-  yszc = go->find_descendant("yszc");
-  yhxy = go->find_descendant("yhxy");
-  for (const char* name : {"yszcgb", "yhxygb"}) {
-    eng::GameObject* o = go->find_descendant(name);
-    eng::Button* b = o ? o->get_component<eng::Button>() : nullptr;
-    if (!b) continue;
-    b->add_listener([this] {
+  const eng::Binder b(*go, "ysjm");
+  yszc = b.object("yszc");
+  yhxy = b.object("yhxy");
+  for (const char* name : {"yszcgb", "yhxygb"})
+    b.on_click(name, [this] {
       play_click();
       gb();
     });
-  }
 }
 
 void ysjmkz::yszcxs() { ymxs(yszc, yhxy); }

@@ -2,12 +2,12 @@
 // the figures and the heart countdown of the hearts-insufficient panel.
 #include "screens/zbjmkz.h"
 
-#include <map>
 #include <string>
 
 #include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
@@ -27,61 +27,66 @@ void write(const std::vector<eng::Text*>& ts, const std::string& s) {
 }  // namespace
 
 void zbjmkz::uicsh() {
-  // Names of the scene's vocabulary, each with the field it binds.
-  const std::map<std::string, std::vector<eng::Text*>*> lists{
-      {"hpwz", &hpwz},     {"tlwz", &tlwz}, {"hcwz", &hcwz},     {"dqzswz", &dqzswz}, {"dqjbwz", &dqjbwz},
-      {"zswz", &zswz},     {"jbwz", &jbwz}, {"gkfswz", &gkfswz}, {"gkzswz", &gkzswz},
-  };
-  const std::map<std::string, eng::Text**> texts{
-      {"dqfswz", &dqfswz}, {"lvwz", &lvwz}, {"djswz", &djswz}, {"fhcswz", &fhcswz}, {"gglpwz", &gglpwz},
-  };
-  const std::map<std::string, eng::GameObject**> objects{
-      {"jdksyq", &jdksyq}, {"jdslyq", &jdslyq}, {"jdsbyq", &jdsbyq}, {"jdjxyq", &jdjxyq},
-      {"wjksyq", &wjksyq}, {"wjsbyq", &wjsbyq}, {"wjjxyq", &wjjxyq}, {"sjxx", &sjxx},
-      {"lpxx", &lpxx},     {"djsyq", &djsyq},   {"hplpxz", &hplpxz}, {"hplplq", &hplplq},
-      {"tllpxz", &tllpxz}, {"tllplq", &tllplq}, {"hclpxz", &hclpxz}, {"hclplq", &hclplq},
-  };
-  // Buttons: the field (null for the five that have none) and the operation of a click.
-  struct Btn {
-    eng::GameObject** field;
-    void (zbjmkz::*op)();
-  };
-  const std::map<std::string, Btn> buttons{
-      {"kskg", {&kskg, &zbjmkz::yxks}},       {"ggkskg", {&ggkskg, &zbjmkz::ggks}},
-      {"hpkg", {nullptr, &zbjmkz::xzsp0}},    {"tlkg", {nullptr, &zbjmkz::xzsp1}},
-      {"hckg", {nullptr, &zbjmkz::xzsp2}},    {"djsgb", {nullptr, &zbjmkz::djsgb}},
-      {"gmdj", {nullptr, &zbjmkz::gmdj}},     {"jxkg", {&jxkg, &zbjmkz::ztgb}},
-      {"gbkg", {&gbkg, &zbjmkz::ztgb}},       {"cxkg", {&cxkg, &zbjmkz::cxks}},
-      {"xygkg", {&xygkg, &zbjmkz::xyg}},      {"sbcxkg", {&sbcxkg, &zbjmkz::cxks}},
-      {"ggjxkg", {&ggjxkg, &zbjmkz::ggfh}},   {"fhgbkg", {&fhgbkg, &zbjmkz::fhgb}},
-      {"zjmkg", {&zjmkg, &zbjmkz::zjmxs}},    {"sygb", {&sygb, &zbjmkz::bjsykq}},
-      {"sykq", {&sykq, &zbjmkz::bjsygb}},
-  };
-
-  for (auto& [name, list] : lists) list->clear();
   go = &game_object();
   mtr = &transform();
+  const eng::Binder b(*go, "zbjm");
+  // Figures shown in more than one place: every copy is written.
+  hpwz = b.all<eng::Text>("hpwz");
+  tlwz = b.all<eng::Text>("tlwz");
+  hcwz = b.all<eng::Text>("hcwz");
+  dqzswz = b.all<eng::Text>("dqzswz");
+  dqjbwz = b.all<eng::Text>("dqjbwz");
+  zswz = b.all<eng::Text>("zswz");
+  jbwz = b.all<eng::Text>("jbwz");
+  gkfswz = b.all<eng::Text>("gkfswz");
+  gkzswz = b.all<eng::Text>("gkzswz");
+  dqfswz = b.component_named<eng::Text>("dqfswz");
+  lvwz = b.component_named<eng::Text>("lvwz");
+  djswz = b.component_named<eng::Text>("djswz");
+  fhcswz = b.component_named<eng::Text>("fhcswz");
+  gglpwz = b.component_named<eng::Text>("gglpwz");
+  mbwt = b.component_named<eng::Transform>("mbwt");
+  ywtx = b.component_named<eng::ParticleSystem>("ywtx");
 
-  for (eng::GameObject* o : go->descendants(false, true)) {
-    const std::string& n = o->name();
-    if (auto it = lists.find(n); it != lists.end()) {
-      if (auto* t = o->get_component<eng::Text>()) it->second->push_back(t);
-    } else if (auto it2 = texts.find(n); it2 != texts.end()) {
-      *it2->second = o->get_component<eng::Text>();
-    } else if (auto it3 = objects.find(n); it3 != objects.end()) {
-      *it3->second = o;
-    } else if (auto it4 = buttons.find(n); it4 != buttons.end()) {
-      if (it4->second.field) *it4->second.field = o;
-      if (auto* b = o->get_component<eng::Button>()) {
-        auto op = it4->second.op;
-        b->add_listener([this, op] { (this->*op)(); });
-      }
-    } else if (n == "mbwt") {
-      mbwt = &o->transform();
-    } else if (n == "ywtx") {
-      ywtx = o->get_component<eng::ParticleSystem>();
-    }
-  }
+  jdksyq = b.object("jdksyq");
+  jdslyq = b.object("jdslyq");
+  jdsbyq = b.object("jdsbyq");
+  jdjxyq = b.object("jdjxyq");
+  wjksyq = b.object("wjksyq");
+  wjsbyq = b.object("wjsbyq");
+  wjjxyq = b.object("wjjxyq");
+  sjxx = b.object("sjxx");
+  lpxx = b.object("lpxx");
+  djsyq = b.object("djsyq");
+  hplpxz = b.object("hplpxz");
+  hplplq = b.object("hplplq");
+  tllpxz = b.object("tllpxz");
+  tllplq = b.object("tllplq");
+  hclpxz = b.object("hclpxz");
+  hclplq = b.object("hclplq");
+
+  // Buttons: the operation of a click, and the object where the panel shows or hides it.
+  auto button = [&b, this](const char* name, void (zbjmkz::*op)()) -> eng::GameObject* {
+    eng::Button* k = b.on_click(name, [this, op] { (this->*op)(); });
+    return k ? &k->game_object() : nullptr;
+  };
+  kskg = button("kskg", &zbjmkz::yxks);
+  ggkskg = button("ggkskg", &zbjmkz::ggks);
+  button("hpkg", &zbjmkz::xzsp0);
+  button("tlkg", &zbjmkz::xzsp1);
+  button("hckg", &zbjmkz::xzsp2);
+  button("djsgb", &zbjmkz::djsgb);
+  button("gmdj", &zbjmkz::gmdj);
+  jxkg = button("jxkg", &zbjmkz::ztgb);
+  gbkg = button("gbkg", &zbjmkz::ztgb);
+  cxkg = button("cxkg", &zbjmkz::cxks);
+  xygkg = button("xygkg", &zbjmkz::xyg);
+  sbcxkg = button("sbcxkg", &zbjmkz::cxks);
+  ggjxkg = button("ggjxkg", &zbjmkz::ggfh);
+  fhgbkg = button("fhgbkg", &zbjmkz::fhgb);
+  zjmkg = button("zjmkg", &zbjmkz::zjmxs);
+  sygb = button("sygb", &zbjmkz::bjsykq);
+  sykq = button("sykq", &zbjmkz::bjsygb);
 
   splb.clear();
   for (int kind : {kHearts, kPushUp, kMerge}) splb.emplace_back(kind, 1);

@@ -6,6 +6,7 @@
 #include "ads/ggxt.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
@@ -16,26 +17,19 @@ namespace game {
 void zjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
-  hphftb = go->find_descendant("hphftb");
-  qdts = go->find_descendant("qdts");
-  rwts = go->find_descendant("rwts");
-  wjmssd = go->find_descendant("wjmssd");
-  auto text = [this](const char* name) -> eng::Text* {
-    eng::GameObject* o = go->find_descendant(name);
-    return o ? o->get_component<eng::Text>() : nullptr;
-  };
-  lvwz = text("lvwz");
-  hpwz = text("hpwz");
-  tlwz = text("tlwz");
-  hcwz = text("hcwz");
-  djswz = text("djswz");
-  auto bind = [this](const char* name, void (zjmkz::*action)()) {
-    eng::GameObject* o = go->find_descendant(name);
-    if (eng::Button* b = o ? o->get_component<eng::Button>() : nullptr) b->add_listener([this, action] { (this->*action)(); });
-  };
-  bind("bjt", &zjmkz::czsj);
-  bind("jdmskg", &zjmkz::jdmszb);
-  bind("wjmskg", &zjmkz::wjmszb);
+  const eng::Binder b(*go, "zjm");
+  hphftb = b.object("hphftb");
+  qdts = b.object("qdts");
+  rwts = b.object("rwts");
+  wjmssd = b.object("wjmssd");
+  lvwz = b.component_named<eng::Text>("lvwz");
+  hpwz = b.component_named<eng::Text>("hpwz");
+  tlwz = b.component_named<eng::Text>("tlwz");
+  hcwz = b.component_named<eng::Text>("hcwz");
+  djswz = b.component_named<eng::Text>("djswz");
+  b.on_click("bjt", [this] { czsj(); });
+  b.on_click("jdmskg", [this] { jdmszb(); });
+  b.on_click("wjmskg", [this] { wjmszb(); });
   // Every screen panel lies under the same parent; shown ones move to the back of the list, so
   // the menu with only the coin bar in front of it sits second to last.
   const eng::Transform* parent = mtr->parent();
