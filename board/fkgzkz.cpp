@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "board/fkkz.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/log.h"
 #include "engine/physics2d.h"
 #include "engine/resources.h"
@@ -17,26 +19,53 @@ namespace game {
 
 using namespace std::string_view_literals;
 
+namespace {
+
+// The binder's error for a part of the cell that the walk did not find.
+template <class T>
+void require(const T* field, const char* name) {
+  if (!field) eng::report_unbound("fkgz", name, typeid(T));
+}
+
+}  // namespace
+
 void fkgzkz::csh(FKp f) {
   if (f) game_object().set_name(std::to_string(f->fs));
   mtr = &transform();
   go = &game_object();
+  // A walk of its own rather than eng::Binder, for speed (a cell binds each time it is made,
+  // hundreds of times a game); as with the binder, the first object of a name counts and a
+  // missing one is an error, named after the cell's template.
+  sd = xd = zd = yd = zsd = ysd = zxd = yxd = bj = nullptr;
+  zk = nullptr;
+  fk = nullptr;
   go->for_each_descendant([this](eng::GameObject& o) {
     // Views compare lengths first, so most names are turned down without reading them.
     const std::string_view n = o.name();
     eng::Transform* t = &o.transform();
-    if (n == "shang"sv) sd = t;
-    else if (n == "xia"sv) xd = t;
-    else if (n == "zuo"sv) zd = t;
-    else if (n == "you"sv) yd = t;
-    else if (n == "zuoshang"sv) zsd = t;
-    else if (n == "youshang"sv) ysd = t;
-    else if (n == "zuoxia"sv) zxd = t;
-    else if (n == "youxia"sv) yxd = t;
-    else if (n == "bj"sv) bj = t;
-    else if (n == "zk"sv) zk = &o;
-    else if (n == "fk"sv) fk = o.get_component<fkkz>();
+    if (n == "shang"sv) eng::keep_first(sd, t);
+    else if (n == "xia"sv) eng::keep_first(xd, t);
+    else if (n == "zuo"sv) eng::keep_first(zd, t);
+    else if (n == "you"sv) eng::keep_first(yd, t);
+    else if (n == "zuoshang"sv) eng::keep_first(zsd, t);
+    else if (n == "youshang"sv) eng::keep_first(ysd, t);
+    else if (n == "zuoxia"sv) eng::keep_first(zxd, t);
+    else if (n == "youxia"sv) eng::keep_first(yxd, t);
+    else if (n == "bj"sv) eng::keep_first(bj, t);
+    else if (n == "zk"sv) eng::keep_first(zk, &o);
+    else if (n == "fk"sv) eng::keep_first(fk, o.get_component<fkkz>());
   });
+  require(sd, "shang");
+  require(xd, "xia");
+  require(zd, "zuo");
+  require(yd, "you");
+  require(zsd, "zuoshang");
+  require(ysd, "youshang");
+  require(zxd, "zuoxia");
+  require(yxd, "youxia");
+  require(bj, "bj");
+  require(zk, "zk");
+  require(fk, "fk");
   bl = 1;
   zt = 1;
   if (fk) fk->csh(std::move(f));

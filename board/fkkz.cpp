@@ -2,11 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "board/fkgzkz.h"
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -16,24 +18,52 @@ namespace game {
 
 using namespace std::string_view_literals;
 
+namespace {
+
+// The binder's error for a child of the view that the walk did not find (named by the view's path,
+// which tells a cell's view from a preview).
+template <class T>
+void require(const T* field, const eng::GameObject& view, const char* name) {
+  if (!field) eng::report_unbound(view.path(), name, typeid(T));
+}
+
+}  // namespace
+
 void fkkz::csh(FKp f) {
   mtr = &transform();
-  // A later child of the same name replaces an earlier one.
+  // A walk of its own rather than eng::Binder: a view binds every time its cell is set up,
+  // hundreds of times a game, and one pass over its dozen children beats a search per name. As
+  // with the binder, the first object of a name counts and a missing one is an error.
+  fktp = zztp = pftp = nullptr;
+  zdwz = fswz = nullptr;
+  sd = zs = jb = bd = zd = xl = nullptr;
   game_object().for_each_descendant([this](eng::GameObject& o) {
     // Views compare lengths first, so most names are turned down without reading them.
     const std::string_view n = o.name();
-    if (n == "fktp"sv) fktp = o.get_component<eng::Image>();
-    else if (n == "zztp"sv) zztp = o.get_component<eng::Image>();
-    else if (n == "pftp"sv) pftp = o.get_component<eng::Image>();
-    else if (n == "zdwz"sv) zdwz = o.get_component<eng::Text>();
-    else if (n == "fswz"sv) fswz = o.get_component<eng::Text>();
-    else if (n == "sd"sv) sd = &o;
-    else if (n == "zs"sv) zs = &o;
-    else if (n == "jb"sv) jb = &o;
-    else if (n == "bd"sv) bd = &o;
-    else if (n == "zd"sv) zd = &o;
-    else if (n == "xl"sv) xl = &o;
+    if (n == "fktp"sv) eng::keep_first(fktp, o.get_component<eng::Image>());
+    else if (n == "zztp"sv) eng::keep_first(zztp, o.get_component<eng::Image>());
+    else if (n == "pftp"sv) eng::keep_first(pftp, o.get_component<eng::Image>());
+    else if (n == "zdwz"sv) eng::keep_first(zdwz, o.get_component<eng::Text>());
+    else if (n == "fswz"sv) eng::keep_first(fswz, o.get_component<eng::Text>());
+    else if (n == "sd"sv) eng::keep_first(sd, &o);
+    else if (n == "zs"sv) eng::keep_first(zs, &o);
+    else if (n == "jb"sv) eng::keep_first(jb, &o);
+    else if (n == "bd"sv) eng::keep_first(bd, &o);
+    else if (n == "zd"sv) eng::keep_first(zd, &o);
+    else if (n == "xl"sv) eng::keep_first(xl, &o);
   });
+  const eng::GameObject& view = game_object();
+  require(fktp, view, "fktp");
+  require(zztp, view, "zztp");
+  require(pftp, view, "pftp");
+  require(zdwz, view, "zdwz");
+  require(fswz, view, "fswz");
+  require(sd, view, "sd");
+  require(zs, view, "zs");
+  require(jb, view, "jb");
+  require(bd, view, "bd");
+  require(zd, view, "zd");
+  require(xl, view, "xl");
   gzfk = std::move(f);
   csh();
   sjgx();

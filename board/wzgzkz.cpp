@@ -3,6 +3,7 @@
 #include "board/fkgzkz.h"
 #include "board/yxjmkz.h"
 #include "core/xt.h"
+#include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -18,11 +19,9 @@ constexpr float kCheckHigh = 560.0f;       // … up to this far below it
 
 void wzgzkz::csh() {
   mtr = &transform();
-  for (eng::GameObject* o : game_object().descendants(false, true)) {
-    if (o->name() != "jg") continue;
-    jg = o->get_component<eng::Image>();
-    if (auto* b = o->get_component<eng::Button>()) b->add_listener([this] { fsfk(); });
-  }
+  const eng::Binder b(game_object(), "wzgz");
+  jg = b.component_named<eng::Image>("jg");
+  b.on_click("jg", [this] { fsfk(); });
   if (jg) jg->color = {1, 1, 1, 0};
   const eng::Vec2 p = mtr->local_position();
   pzqd = {p.x, p.y - kCheckLow};

@@ -9,6 +9,7 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/animator.h"
+#include "engine/bind.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
@@ -32,39 +33,34 @@ bool yxjmkz::ydwc(YdStep n) { return !yxsj::jd || yxsj::jd->ydjc(n); }
 void yxjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
-  for (eng::GameObject* o : go->descendants(false, true)) {
-    const std::string& n = o->name();
-    if (n == "fkbj") fkbj = &o->transform();
-    else if (n == "txbj") txbj = &o->transform();
-    else if (n == "wzbj") wzbj = &o->transform();
-    else if (n == "zttp") zttp = o->get_component<eng::Image>();
-    else if (n == "jncd0") jncd0 = o->get_component<eng::Image>();
-    else if (n == "jncd1") jncd1 = o->get_component<eng::Image>();
-    else if (n == "jbtb") jbtb = o;
-    else if (n == "zstb") zstb = o;
-    else if (n == "fkhctx") fkhctx = o;
-    else if (n == "yxfs") yxfs = &o->transform();
-    else if (n == "bdcjtx") bdcjtx = o->get_component<eng::Animator>();
-    else if (n == "xlcjtx") xlcjtx = o->get_component<eng::Animator>();
-    else if (n == "tlslwz") tlslwz = o->get_component<eng::Text>();
-    else if (n == "hcslwz") hcslwz = o->get_component<eng::Text>();
-    else if (n == "dqfswz") dqfswz = o->get_component<eng::Text>();
-    else if (n == "gkfswz") gkfswz = o->get_component<eng::Text>();
-    else if (n == "dqzswz") dqzswz = o->get_component<eng::Text>();
-    else if (n == "jbwz") jbwz = o->get_component<eng::Text>();
-    else if (n == "fhtx") fhtx = o->get_component<eng::ParticleSystem>();
-    else if (n == "tlsytx") tlsytx = o->get_component<eng::ParticleSystem>();
-    else if (n == "fk0") fk0 = o->get_component<fkkz>();
-    else if (n == "fk1") fk1 = o->get_component<fkkz>();
-    else if (n == "tlgq") tlgq = o;
-    else if (n == "hcgq") hcgq = o;
-
-    eng::Button* b = o->get_component<eng::Button>();
-    if (!b) continue;
-    if (n == "ztkg") b->add_listener([this] { yxzt(); });
-    else if (n == "tlkg") b->add_listener([this] { sytl(); });
-    else if (n == "hckg") b->add_listener([this] { syhc(); });
-  }
+  const eng::Binder b(*go, "yxjm");
+  fkbj = b.component_named<eng::Transform>("fkbj");
+  txbj = b.component_named<eng::Transform>("txbj");
+  wzbj = b.component_named<eng::Transform>("wzbj");
+  zttp = b.component_named<eng::Image>("zttp");
+  jncd0 = b.component_named<eng::Image>("jncd0");
+  jncd1 = b.component_named<eng::Image>("jncd1");
+  jbtb = b.object("jbtb");
+  zstb = b.object("zstb");
+  fkhctx = b.object("fkhctx");
+  yxfs = b.component_named<eng::Transform>("yxfs");
+  bdcjtx = b.component_named<eng::Animator>("bdcjtx");
+  xlcjtx = b.component_named<eng::Animator>("xlcjtx");
+  tlslwz = b.component_named<eng::Text>("tlslwz");
+  hcslwz = b.component_named<eng::Text>("hcslwz");
+  dqfswz = b.component_named<eng::Text>("dqfswz");
+  gkfswz = b.component_named<eng::Text>("gkfswz");
+  dqzswz = b.component_named<eng::Text>("dqzswz");
+  jbwz = b.component_named<eng::Text>("jbwz");
+  fhtx = b.component_named<eng::ParticleSystem>("fhtx");
+  tlsytx = b.component_named<eng::ParticleSystem>("tlsytx");
+  fk0 = b.component_named<fkkz>("fk0");
+  fk1 = b.component_named<fkkz>("fk1");
+  tlgq = b.object("tlgq");
+  hcgq = b.object("hcgq");
+  b.on_click("ztkg", [this] { yxzt(); });
+  b.on_click("tlkg", [this] { sytl(); });
+  b.on_click("hckg", [this] { syhc(); });
   show(fkhctx, false);
   if (fkbj) cswz = fkbj->local_position();
   if (fk0) fk0->csh(nullptr);
