@@ -7,13 +7,10 @@
 #include <typeinfo>
 
 #include "board/fkkz.h"
-#include "core/yxsj.h"
+#include "core/yzwt.h"
 #include "engine/bind.h"
-#include "engine/log.h"
 #include "engine/physics2d.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_loader.h"
 
 namespace game {
 
@@ -123,13 +120,7 @@ void fkgzkz::syhcq() {
   show_view(false);
   show_cover(false);
   // The shot's glow is a child of the cell, so it travels with it.
-  auto it = yxsj::yzwt.find("hctx");
-  if (it == yxsj::yzwt.end() || !it->second) {
-    eng::Log::warn("fkgzkz: template \"hctx\" is missing; the merge-prop shot flies without its glow");
-    return;
-  }
-  eng::GameObject& tx = eng::SceneLoader::instantiate(go->scene(), *it->second, go);
-  tx.transform().set_position(mtr->position());
+  if (eng::GameObject* tx = instantiate("hctx", *go)) tx->transform().set_position(mtr->position());
 }
 
 fkgzkz* fkgzkz::pzfk(const eng::Transform* d) const {

@@ -8,9 +8,8 @@
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
-#include "engine/log.h"
+#include "core/yzwt.h"
 #include "engine/scene.h"
-#include "engine/scene_loader.h"
 #include "core/hooks.h"
 
 namespace game {
@@ -105,18 +104,13 @@ void fkgzkz::hcfk() {
   if (const CZ* big = yxsj::jd ? yxsj::jd->cz(Cz::BigMerges) : nullptr; big && nf->fs >= big->fjtj)
     count(Cz::BigMerges);
 
-  auto it = yxsj::yzwt.find("fkgz");
   eng::Transform* board = xt::yxjm && xt::yxjm->fkbj ? xt::yxjm->fkbj : mtr->parent();
-  if (it != yxsj::yzwt.end() && it->second) {
-    eng::GameObject& o =
-        eng::SceneLoader::instantiate(go->scene(), *it->second, board ? &board->game_object() : nullptr);
-    o.transform().set_position(mtr->position());
-    if (fkgzkz* c = o.get_component<fkgzkz>()) {
+  if (eng::GameObject* o = instantiate("fkgz", go->scene(), board ? &board->game_object() : nullptr)) {
+    o->transform().set_position(mtr->position());
+    if (fkgzkz* c = o->get_component<fkgzkz>()) {
       c->csh(nf);
       c->fkhc();
     }
-  } else {
-    eng::Log::error("fkgzkz: template \"fkgz\" is missing; the merge result cannot be placed");
   }
   milestone(nf->fs);
   add_score(nf->fs);

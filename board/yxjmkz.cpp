@@ -8,11 +8,10 @@
 #include "board/fkkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
+#include "core/yzwt.h"
 #include "engine/animator.h"
 #include "engine/bind.h"
 #include "engine/particle_system.h"
-#include "engine/scene.h"
-#include "engine/scene_loader.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
 
@@ -126,11 +125,9 @@ std::vector<fkgzkz*> yxjmkz::cells() const {
 }
 
 eng::GameObject* yxjmkz::place(const std::string& mc, eng::Transform* parent, eng::Vec2 p) {
-  const auto it = yxsj::yzwt.find(mc);
-  if (it == yxsj::yzwt.end() || !it->second || !parent) return nullptr;
-  eng::GameObject& o = eng::SceneLoader::instantiate(game_object().scene(), *it->second, &parent->game_object());
-  o.transform().set_position(p);
-  return &o;
+  eng::GameObject* o = parent ? instantiate(mc, parent->game_object()) : nullptr;
+  if (o) o->transform().set_position(p);
+  return o;
 }
 
 }  // namespace game

@@ -4,14 +4,11 @@
 
 #include "board/yxjmkz.h"
 #include "core/xt.h"
-#include "core/yxsj.h"
+#include "core/yzwt.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
-#include "engine/log.h"
 #include "engine/particle_system.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_loader.h"
 #include "engine/widgets.h"
 
 namespace game {
@@ -38,13 +35,9 @@ void jljmkz::jpxs(eng::Vec2 wz, int sl, wtq ss, const std::string& p) {
     if (tx) tx->game_object().set_active(false);
 
   if (!p.empty()) {
-    const auto t = yxsj::yzwt.find(p);
-    if (t != yxsj::yzwt.end() && t->second && jpbj) {
-      eng::GameObject& icon = eng::SceneLoader::instantiate(game_object().scene(), *t->second, &jpbj->game_object());
-      icon.transform().set_local_position({0, 0});
-      icon.transform().set_local_scale(1.0f);
-    } else {
-      eng::Log::warn("fly-in icon \"" + p + "\" has no template");
+    if (eng::GameObject* icon = jpbj ? instantiate(p, jpbj->game_object()) : nullptr) {
+      icon->transform().set_local_position({0, 0});
+      icon->transform().set_local_scale(1.0f);
     }
     if (slwz) slwz->text = "+" + std::to_string(sl);
     auto trail = [](eng::ParticleSystem* tx) {

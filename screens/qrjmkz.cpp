@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "core/xt.h"
-#include "core/yxsj.h"
+#include "core/yzwt.h"
 #include "engine/bind.h"
-#include "engine/log.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_loader.h"
 #include "engine/widgets.h"
 #include "core/hooks.h"
 
@@ -77,13 +74,9 @@ void qrjmkz::sy(const std::string& wz, bool pb, wtq ss, const std::string& p, bo
   }
   if (!p.empty()) {
     gd += kIconHeight;
-    const auto t = yxsj::yzwt.find(p);
-    if (t != yxsj::yzwt.end() && t->second && jpbj) {
-      eng::GameObject& icon = eng::SceneLoader::instantiate(game_object().scene(), *t->second, &jpbj->game_object());
-      icon.transform().set_local_position({0, 0});
-      icon.transform().set_local_scale(1.0f);
-    } else {
-      eng::Log::warn("dialog icon \"" + p + "\" has no template");
+    if (eng::GameObject* icon = jpbj ? instantiate(p, jpbj->game_object()) : nullptr) {
+      icon->transform().set_local_position({0, 0});
+      icon->transform().set_local_scale(1.0f);
     }
   }
   if (bjtr) bjtr->set_size({kd, gd});
