@@ -1,7 +1,7 @@
 // fkgzkz — block cell: one block on the board (numbered or grey brick). It probes its neighbours
 // through the physics layer "fk", moves in fixed steps per frame (rising, falling grey rows,
 // popping), comes to rest, and merges, clears, doubles and explodes.
-// Motion lives in board/fkgzkz_yd.cpp, merging and special blocks in board/fkgzkz_hc.cpp.
+// Motion lives in board/fkgzkz_motion.cpp, merging and special blocks in board/fkgzkz_merge.cpp.
 #pragma once
 #include <array>
 #include <initializer_list>

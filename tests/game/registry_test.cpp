@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/xt.h"
-#include "engine/log.h"
 #include "game/screen_table.h"
+#include "tests/support/error_log.h"
 #include "tests/support/game_scene.h"
 
 namespace game::test {
@@ -23,17 +23,7 @@ class DemoScreen : public ScreenPanel {
   void sjgx() override { ++refreshed; }
 };
 
-// Log lines of level Error while it lives.
-class ErrorLog {
- public:
-  ErrorLog() {
-    eng::Log::set_sink([this](eng::LogLevel l, std::string_view m) {
-      if (l == eng::LogLevel::Error) lines.emplace_back(m);
-    });
-  }
-  ~ErrorLog() { eng::Log::set_sink(nullptr); }
-  std::vector<std::string> lines;
-};
+using test_support::ErrorLog;
 
 class RegistryTest : public GameSceneTest {
  protected:
@@ -86,8 +76,8 @@ TEST_F(RegistryTest, ANameTheSceneLacksIsAnError) {
   load_demo(rows);
   EXPECT_NE(xt::panel("demo"), nullptr);
   EXPECT_EQ(xt::panel("gone"), nullptr);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("nosuchjm"), std::string::npos);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("nosuchjm"), std::string::npos);
   xt::sjgx();  // the passes go on without the missing one
 }
 
@@ -100,7 +90,7 @@ TEST_F(RegistryTest, TheShippedSceneCarriesEveryRow) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->game_object().name(), row.object);
   }
-  EXPECT_EQ(log.lines, std::vector<std::string>{});
+  EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 }  // namespace

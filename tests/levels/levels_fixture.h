@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/resource_index.h"
 #include "engine/resources.h"
+#include "tests/support/error_log.h"
 
 namespace levels_test {
 
@@ -52,19 +53,6 @@ class FixtureFolder {
   std::filesystem::path dir_;
 };
 
-// Error lines logged during the capture's life.
-class LogCapture {
- public:
-  LogCapture() {
-    eng::Log::set_sink([this](eng::LogLevel level, std::string_view m) {
-      if (level == eng::LogLevel::Error) errors.emplace_back(m);
-    });
-  }
-  ~LogCapture() { eng::Log::set_sink(nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> errors;
-};
+using LogCapture = test_support::ErrorLog;
 
 }  // namespace levels_test

@@ -13,7 +13,7 @@
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/input.h"
-#include "engine/log.h"
+#include "tests/support/error_log.h"
 #include "tests/screens/menu_scene.h"
 
 namespace game::test {
@@ -26,16 +26,9 @@ class BindingTest : public MenuSceneTest {
  protected:
   void SetUp() override {
     MenuSceneTest::SetUp();
-    eng::Log::set_sink([this](eng::LogLevel level, std::string_view m) {
-      if (level == eng::LogLevel::Error && m != kVideoNotLoaded) errors.emplace_back(m);
-    });
     // No advertisement loads in this run (the longest delay outlasts it): the ad adapter reports
     // every banner callback at error level, and those are not what this test listens for.
     sdkkz::pz(R"({"standin": {"load_delay": 60}})", true);
-  }
-  void TearDown() override {
-    eng::Log::set_sink(nullptr);
-    MenuSceneTest::TearDown();
   }
   // The object at a path of the scene ("zjm/jdmskg"), pressed as a finger would.
   bool tap(std::string_view path) {
@@ -49,7 +42,7 @@ class BindingTest : public MenuSceneTest {
     return done();
   }
 
-  std::vector<std::string> errors;
+  test_support::ErrorLog log{kVideoNotLoaded};
 };
 
 TEST_F(BindingTest, StartUpMenuAndALevelLogNoError) {
@@ -80,7 +73,7 @@ TEST_F(BindingTest, StartUpMenuAndALevelLogNoError) {
   xt::jpxs({0, 0}, 5, {}, "zs");
   frames(120);
 
-  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 }  // namespace
