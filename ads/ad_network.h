@@ -16,16 +16,16 @@ inline constexpr int kHorizontal = 1;
 
 // One advertisement request.
 struct AdSlot {
-  std::string code;            // placement code issued by the network (nine digits)
-  bool deep_link = false;      // the slot accepts deep-link advertisements
-  int image_width = 0;         // accepted image size in pixels
+  std::string code;        // placement code issued by the network (nine digits)
+  bool deep_link = false;  // the slot accepts deep-link advertisements
+  int image_width = 0;     // accepted image size in pixels
   int image_height = 0;
-  int express_width = 0;       // express view size in pixels (express kinds only)
+  int express_width = 0;  // express view size in pixels (express kinds only)
   int express_height = 0;
   int ad_count = 1;
   int orientation = kVertical;
-  std::string user_id;         // rewarded only
-  std::string media_extra;     // rewarded only
+  std::string user_id;      // rewarded only
+  std::string media_extra;  // rewarded only
 };
 
 // Progress of an app download that an advertisement offers.

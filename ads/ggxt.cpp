@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "ads/sdkkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/log.h"
-#include "core/hooks.h"
 
 namespace game {
 namespace {
@@ -63,7 +63,9 @@ void ggxt::kpggbfjs() {
   call_hook(hooks().splash_ended);
 }
 
-void ggxt::kpggcsjs() { ++yxsj::kpggcs; }
+void ggxt::kpggcsjs() {
+  ++yxsj::kpggcs;
+}
 
 void ggxt::cpgg() {
   cpjzdjs = kAfterShow;
@@ -114,7 +116,9 @@ void ggxt::hfggbfjs() {
   if (sdk) sdk->CloseBannerAd();
 }
 
-bool ggxt::IsShowedBanner() const { return sdk && sdk->dbggjz; }
+bool ggxt::IsShowedBanner() const {
+  return sdk && sdk->dbggjz;
+}
 
 void ggxt::update() {
   if (!sdk) return;

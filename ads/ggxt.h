@@ -5,8 +5,8 @@
 #pragma once
 #include <string>
 
-#include "core/wtq.h"
 #include "core/screen_panel.h"
+#include "core/wtq.h"
 
 namespace game {
 
@@ -14,21 +14,21 @@ class sdkkz;
 
 class ggxt : public ScreenPanel {
  public:
-  wtq sj;                 // sj — one-shot slot used while paying a reward
-  wtq testEvent;          // testEvent — pending reward callback of the current rewarded request
-  sdkkz* sdk = nullptr;   // sdk — the adapter
-  float kpggdjs = 0;      // kpggdjs — splash load timer (seconds)
-  bool kpggjz = true;     // kpggjz — splash loaded (no more load attempts)
-  bool kpggjs = true;     // kpggjs — no splash is showing (idle or ended)
-  float cpjzdjs = 0;      // cpjzdjs — interstitial reload trigger (seconds)
-  float cpggdjs = 0;      // cpggdjs — interstitial load timer
-  bool cpggjz = false;    // cpggjz — an interstitial is loaded
-  bool cpggjs = true;     // cpggjs — no interstitial is in progress
-  float jljzdjs = 0;      // jljzdjs — rewarded reload trigger
-  float jlggdjs = 0;      // jlggdjs — rewarded load timer
-  bool jlggjz = false;    // jlggjz — a rewarded video is loaded
-  bool jlggjs = true;     // jlggjs — no rewarded request is in progress
-  bool dbggjz = false;    // dbggjz — the banner has been loaded and shown
+  wtq sj;                         // sj — one-shot slot used while paying a reward
+  wtq testEvent;                  // testEvent — pending reward callback of the current rewarded request
+  sdkkz* sdk = nullptr;           // sdk — the adapter
+  float kpggdjs = 0;              // kpggdjs — splash load timer (seconds)
+  bool kpggjz = true;             // kpggjz — splash loaded (no more load attempts)
+  bool kpggjs = true;             // kpggjs — no splash is showing (idle or ended)
+  float cpjzdjs = 0;              // cpjzdjs — interstitial reload trigger (seconds)
+  float cpggdjs = 0;              // cpggdjs — interstitial load timer
+  bool cpggjz = false;            // cpggjz — an interstitial is loaded
+  bool cpggjs = true;             // cpggjs — no interstitial is in progress
+  float jljzdjs = 0;              // jljzdjs — rewarded reload trigger
+  float jlggdjs = 0;              // jlggdjs — rewarded load timer
+  bool jlggjz = false;            // jlggjz — a rewarded video is loaded
+  bool jlggjs = true;             // jlggjs — no rewarded request is in progress
+  bool dbggjz = false;            // dbggjz — the banner has been loaded and shown
   std::string bannerType;         // bannerType — label of the banner's placement, set before hfgg
   std::string rewardType;         // rewardType — label of the rewarded request (start label, then end label)
   std::string intersititialType;  // intersititialType — label of the interstitial's purpose (stored only)
@@ -71,9 +71,9 @@ class ggxt : public ScreenPanel {
   void interstitial_step(float dt);
   void rewarded_step(float dt);
 
-  float kpddjs_ = 0;     // kpddjs — seconds start-up still waits for the splash to load
-  float jlddjs_ = 0;     // jlddjs — seconds the rewarded request still waits for a video to show
-  bool jlyzs_ = false;   // jlyzs — the current rewarded request has shown its video
+  float kpddjs_ = 0;    // kpddjs — seconds start-up still waits for the splash to load
+  float jlddjs_ = 0;    // jlddjs — seconds the rewarded request still waits for a video to show
+  bool jlyzs_ = false;  // jlyzs — the current rewarded request has shown its video
 };
 
 }  // namespace game

@@ -22,11 +22,12 @@ sdkkz::NetworkMaker& maker() {
 
 }  // namespace
 
-void sdkkz::use_network(NetworkMaker make) { maker() = std::move(make); }
+void sdkkz::use_network(NetworkMaker make) {
+  maker() = std::move(make);
+}
 
 ad::AdNetwork& sdkkz::network() {
-  if (!network_)
-    network_ = maker() ? maker()(*this) : StandinNetwork::create(game_object(), settings().standin);
+  if (!network_) network_ = maker() ? maker()(*this) : StandinNetwork::create(game_object(), settings().standin);
   return *network_;
 }
 
@@ -62,7 +63,9 @@ void sdkkz::LoadSplashAd() {
   client().load_splash(slot, std::make_shared<SplashAdListener>(*this, activity, mSplashAdManager));
 }
 
-void sdkkz::CancelSplashAd() { splash_cancelled_ = true; }
+void sdkkz::CancelSplashAd() {
+  splash_cancelled_ = true;
+}
 
 void sdkkz::LoadFullScreenVideoAd() {
   if (fullScreenVideoAd) fullScreenVideoAd->dispose();

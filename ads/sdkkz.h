@@ -28,14 +28,14 @@ class sdkkz : public eng::Component {
   class ExpressAdDislikeCallback;
   class AppDownloadListener;
 
-  std::shared_ptr<ad::AdClient> adNative;                   // adNative — the network's ad client, made on first use
-  std::shared_ptr<ad::RewardVideoAd> rewardAd;              // rewardAd — the loaded rewarded video, or none
-  std::shared_ptr<ad::FullScreenVideoAd> fullScreenVideoAd; // fullScreenVideoAd — the loaded interstitial, or none
-  std::shared_ptr<ad::SplashAd> splashAd;                   // splashAd — the last loaded splash
-  ad::HostActivity* activity = nullptr;                     // activity — the host running the game; fetched once
-  ad::NativeAdManager* mNativeAdManager = nullptr;          // mNativeAdManager — host-side express manager; fetched once
-  ad::SplashManager* mSplashAdManager = nullptr;            // mSplashAdManager — host-side splash manager; fetched once
-  std::shared_ptr<ad::ExpressAd> mExpressBannerAd;          // mExpressBannerAd — the loaded express banner, or none
+  std::shared_ptr<ad::AdClient> adNative;                    // adNative — the network's ad client, made on first use
+  std::shared_ptr<ad::RewardVideoAd> rewardAd;               // rewardAd — the loaded rewarded video, or none
+  std::shared_ptr<ad::FullScreenVideoAd> fullScreenVideoAd;  // fullScreenVideoAd — the loaded interstitial, or none
+  std::shared_ptr<ad::SplashAd> splashAd;                    // splashAd — the last loaded splash
+  ad::HostActivity* activity = nullptr;                      // activity — the host running the game; fetched once
+  ad::NativeAdManager* mNativeAdManager = nullptr;  // mNativeAdManager — host-side express manager; fetched once
+  ad::SplashManager* mSplashAdManager = nullptr;    // mSplashAdManager — host-side splash manager; fetched once
+  std::shared_ptr<ad::ExpressAd> mExpressBannerAd;  // mExpressBannerAd — the loaded express banner, or none
 
   bool kpggjz = false;  // kpggjz — splash loaded and handed to the splash manager for showing
   bool kpggjs = false;  // kpggjs — splash ended

@@ -6,17 +6,29 @@
 namespace game {
 namespace {
 
-std::string yes_no(bool b) { return b ? "True" : "False"; }
+std::string yes_no(bool b) {
+  return b ? "True" : "False";
+}
 
 }  // namespace
 
 // Downloads ------------------------------------------------------------------------------------
 
-void sdkkz::AppDownloadListener::on_active() { eng::Log::debug("下载中，点击下载区域暂停"); }
-void sdkkz::AppDownloadListener::on_paused() { eng::Log::debug("下载暂停，点击下载区域继续"); }
-void sdkkz::AppDownloadListener::on_failed() { eng::Log::error("下载失败，点击下载区域重新下载"); }
-void sdkkz::AppDownloadListener::on_finished() { eng::Log::debug("下载完成，点击下载区域重新下载"); }
-void sdkkz::AppDownloadListener::on_installed() { eng::Log::debug("安装完成，点击下载区域打开"); }
+void sdkkz::AppDownloadListener::on_active() {
+  eng::Log::debug("下载中，点击下载区域暂停");
+}
+void sdkkz::AppDownloadListener::on_paused() {
+  eng::Log::debug("下载暂停，点击下载区域继续");
+}
+void sdkkz::AppDownloadListener::on_failed() {
+  eng::Log::error("下载失败，点击下载区域重新下载");
+}
+void sdkkz::AppDownloadListener::on_finished() {
+  eng::Log::debug("下载完成，点击下载区域重新下载");
+}
+void sdkkz::AppDownloadListener::on_installed() {
+  eng::Log::debug("安装完成，点击下载区域打开");
+}
 
 // Splash ---------------------------------------------------------------------------------------
 
@@ -43,7 +55,9 @@ void sdkkz::SplashAdListener::on_loaded(std::shared_ptr<ad::SplashAd> ad) {
   }
 }
 
-void sdkkz::SplashAdInteractionListener::on_shown(int) { eng::Log::debug("splash Ad OnAdShow"); }
+void sdkkz::SplashAdInteractionListener::on_shown(int) {
+  eng::Log::debug("splash Ad OnAdShow");
+}
 
 void sdkkz::SplashAdInteractionListener::on_clicked(int interaction_type) {
   eng::Log::debug("splash Ad OnAdClicked type " + std::to_string(interaction_type));
@@ -60,7 +74,9 @@ void sdkkz::SplashAdInteractionListener::on_timeout() {
   DestorySplash();
 }
 
-void sdkkz::SplashAdInteractionListener::on_closed() { DestorySplash(); }
+void sdkkz::SplashAdInteractionListener::on_closed() {
+  DestorySplash();
+}
 
 void sdkkz::SplashAdInteractionListener::DestorySplash() {
   if (!activity || !manager) return;
@@ -84,7 +100,9 @@ void sdkkz::FullScreenVideoAdListener::on_loaded(std::shared_ptr<ad::FullScreenV
   sdk.fullScreenVideoAd = std::move(ad);
 }
 
-void sdkkz::FullScreenVideoAdListener::on_cached() { eng::Log::debug("OnFullScreenVideoCached"); }
+void sdkkz::FullScreenVideoAdListener::on_cached() {
+  eng::Log::debug("OnFullScreenVideoCached");
+}
 
 void sdkkz::FullScreenAdInteractionListener::on_closed() {
   sdk.cpggjs = true;
@@ -92,11 +110,21 @@ void sdkkz::FullScreenAdInteractionListener::on_closed() {
   sdk.fullScreenVideoAd.reset();
 }
 
-void sdkkz::FullScreenAdInteractionListener::on_shown() { eng::Log::debug("fullScreenVideoAd show"); }
-void sdkkz::FullScreenAdInteractionListener::on_bar_clicked() { eng::Log::debug("fullScreenVideoAd bar click"); }
-void sdkkz::FullScreenAdInteractionListener::on_completed() { eng::Log::debug("fullScreenVideoAd complete"); }
-void sdkkz::FullScreenAdInteractionListener::on_error() { eng::Log::debug("fullScreenVideoAd OnVideoError"); }
-void sdkkz::FullScreenAdInteractionListener::on_skipped() { eng::Log::debug("fullScreenVideoAd OnSkippedVideo"); }
+void sdkkz::FullScreenAdInteractionListener::on_shown() {
+  eng::Log::debug("fullScreenVideoAd show");
+}
+void sdkkz::FullScreenAdInteractionListener::on_bar_clicked() {
+  eng::Log::debug("fullScreenVideoAd bar click");
+}
+void sdkkz::FullScreenAdInteractionListener::on_completed() {
+  eng::Log::debug("fullScreenVideoAd complete");
+}
+void sdkkz::FullScreenAdInteractionListener::on_error() {
+  eng::Log::debug("fullScreenVideoAd OnVideoError");
+}
+void sdkkz::FullScreenAdInteractionListener::on_skipped() {
+  eng::Log::debug("fullScreenVideoAd OnSkippedVideo");
+}
 
 // Rewarded video ---------------------------------------------------------------------------------
 
@@ -114,7 +142,9 @@ void sdkkz::RewardVideoAdListener::on_loaded(std::shared_ptr<ad::RewardVideoAd> 
   sdk.rewardAd = std::move(ad);
 }
 
-void sdkkz::RewardVideoAdListener::on_cached() { eng::Log::debug("OnRewardVideoCached"); }
+void sdkkz::RewardVideoAdListener::on_cached() {
+  eng::Log::debug("OnRewardVideoCached");
+}
 
 void sdkkz::RewardAdInteractionListener::on_closed() {
   sdk.jlggjs = true;
@@ -126,10 +156,18 @@ void sdkkz::RewardAdInteractionListener::on_verified(bool verified, int amount, 
   eng::Log::debug("verify:" + yes_no(verified) + " amount:" + std::to_string(amount) + " name:" + name);
 }
 
-void sdkkz::RewardAdInteractionListener::on_shown() { eng::Log::debug("rewardVideoAd show"); }
-void sdkkz::RewardAdInteractionListener::on_bar_clicked() { eng::Log::debug("rewardVideoAd bar click"); }
-void sdkkz::RewardAdInteractionListener::on_completed() { eng::Log::debug("rewardVideoAd complete"); }
-void sdkkz::RewardAdInteractionListener::on_error() { eng::Log::error("rewardVideoAd error"); }
+void sdkkz::RewardAdInteractionListener::on_shown() {
+  eng::Log::debug("rewardVideoAd show");
+}
+void sdkkz::RewardAdInteractionListener::on_bar_clicked() {
+  eng::Log::debug("rewardVideoAd bar click");
+}
+void sdkkz::RewardAdInteractionListener::on_completed() {
+  eng::Log::debug("rewardVideoAd complete");
+}
+void sdkkz::RewardAdInteractionListener::on_error() {
+  eng::Log::error("rewardVideoAd error");
+}
 
 // Express banner ---------------------------------------------------------------------------------
 
@@ -172,7 +210,11 @@ void sdkkz::ExpressAdDislikeCallback::on_selected(int, const std::string& reason
   }
 }
 
-void sdkkz::ExpressAdDislikeCallback::on_cancel() { eng::Log::error("express dislike OnCancel"); }
-void sdkkz::ExpressAdDislikeCallback::on_show() { eng::Log::error("express dislike OnShow"); }
+void sdkkz::ExpressAdDislikeCallback::on_cancel() {
+  eng::Log::error("express dislike OnCancel");
+}
+void sdkkz::ExpressAdDislikeCallback::on_show() {
+  eng::Log::error("express dislike OnShow");
+}
 
 }  // namespace game

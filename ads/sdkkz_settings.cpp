@@ -52,7 +52,9 @@ void check_keys(const json& j, const std::string& where, std::initializer_list<c
 
 }  // namespace
 
-const ad::Settings& sdkkz::settings() { return current(); }
+const ad::Settings& sdkkz::settings() {
+  return current();
+}
 
 void sdkkz::reset_settings() {
   current() = ad::Settings{};

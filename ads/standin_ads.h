@@ -22,7 +22,9 @@ class StandinSplashAd final : public ad::SplashAd {
 class StandinFullScreenAd final : public ad::FullScreenVideoAd {
  public:
   explicit StandinFullScreenAd(std::weak_ptr<StandinNetwork> n) : net_(std::move(n)) {}
-  void set_interaction_listener(std::shared_ptr<ad::FullScreenInteractionListener> l) override { listener_ = std::move(l); }
+  void set_interaction_listener(std::shared_ptr<ad::FullScreenInteractionListener> l) override {
+    listener_ = std::move(l);
+  }
   void set_download_listener(std::shared_ptr<ad::DownloadListener> l) override { download_ = std::move(l); }
   void show() override;
   void dispose() override {}  // nothing held beyond this object

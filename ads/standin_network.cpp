@@ -81,7 +81,8 @@ void StandinNetwork::init(std::function<void(bool, const std::string&)> done) {
 
 bool StandinNetwork::fills(const ad::AdSlot& slot, std::function<void(int, const std::string&)>& error_out) {
   if (!nine_digits(slot.code)) {
-    later(cfg_.load_delay, [e = error_out, code = slot.code] { e(kBadPlacement, "placement code '" + code + "' is not valid"); });
+    later(cfg_.load_delay,
+          [e = error_out, code = slot.code] { e(kBadPlacement, "placement code '" + code + "' is not valid"); });
     return false;
   }
   if (draw() < cfg_.fill_rate) return true;

@@ -108,7 +108,7 @@ class StandinNetwork final : public ad::AdNetwork,
     bool ended = false;  // its length has run
     int interaction_type = 0;
     std::shared_ptr<ad::SplashInteractionListener> splash;  // splash only
-    VideoHooks video;                                        // videos only
+    VideoHooks video;                                       // videos only
     eng::GameObject* view = nullptr;
   };
 

@@ -79,7 +79,8 @@ void StandinNetwork::on_tap(eng::GameObject* view, const std::string& button, vo
   auto* b = o ? o->get_component<eng::Button>() : nullptr;
   if (!b) return;
   b->add_listener([w = weak_from_this(), action] {
-    if (auto n = w.lock()) n->later(0, [w, action] {
+    if (auto n = w.lock())
+      n->later(0, [w, action] {
         if (auto m = w.lock()) ((*m).*action)();
       });
   });
@@ -176,7 +177,8 @@ void StandinNetwork::show_express(std::shared_ptr<ad::ExpressAd> ad, ad::HostAct
   banner_view_ = make_view("banner", "banner");
   on_tap(banner_view_, "AdBannerClose", &StandinNetwork::tap_banner_close);
   keep_overlay_on_top();
-  if (auto l = banner_interaction_) later(0, [l] {
+  if (auto l = banner_interaction_)
+    later(0, [l] {
       l->on_rendered();
       l->on_shown();
     });

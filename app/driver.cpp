@@ -31,10 +31,9 @@ struct Command {
   const char* name;
   const char* extra;  // the one further key it takes, or null
 };
-const Command kCommands[] = {{"step", nullptr},  {"tap", nullptr},   {"tap_at", nullptr},
-                             {"find", nullptr},  {"state", nullptr}, {"clock", nullptr},
-                             {"pause", nullptr}, {"key", "down"},    {"screenshot", nullptr},
-                             {"children", nullptr}};
+const Command kCommands[] = {{"step", nullptr},       {"tap", nullptr},     {"tap_at", nullptr}, {"find", nullptr},
+                             {"state", nullptr},      {"clock", nullptr},   {"pause", nullptr},  {"key", "down"},
+                             {"screenshot", nullptr}, {"children", nullptr}};
 
 std::string text(const ojson& j) {
   return j.dump(-1, ' ', false, json::error_handler_t::replace);

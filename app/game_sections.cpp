@@ -65,8 +65,7 @@ void register_game_sections() {
          {"sj", xt::sj},     {"qqzgf", xt::qqzgf}, {"htsj", xt::htsj}, {"qdts", xt::qdts}};
   });
   register_section("jd", [](nlohmann::ordered_json& j) {
-    j = game::yxsj::jd ? nlohmann::ordered_json::parse(game::to_save_text(*game::yxsj::jd))
-                       : nlohmann::ordered_json();
+    j = game::yxsj::jd ? nlohmann::ordered_json::parse(game::to_save_text(*game::yxsj::jd)) : nlohmann::ordered_json();
   });
   register_section("gk", [](nlohmann::ordered_json& j) {
     const game::GK& gk = game::yxsj::dqgk;

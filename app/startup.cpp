@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/resource_root.h"
 #include "ads/sdkkz.h"
-#include "game/compose.h"
+#include "app/resource_root.h"
 #include "core/xt.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -13,6 +12,7 @@
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
+#include "game/compose.h"
 
 namespace app {
 

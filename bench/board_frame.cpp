@@ -14,8 +14,6 @@
 #include "board/fkgzkz.h"
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
-#include "game/compose.h"
-#include "game/reset.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -25,6 +23,8 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
+#include "game/compose.h"
+#include "game/reset.h"
 
 namespace {
 
@@ -139,9 +139,15 @@ void BM_FrameByCells(benchmark::State& state) {
   g.fill(cols, rows, -184.0f * (cols / 2), -600);
   run(state, g, 0);
   state.SetComplexityN(n);
-  state.counters["ns_per_cell"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_cell"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameByCells)->Arg(75)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FrameByCells)
+    ->Arg(75)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 #include "board/fk.h"
 #include "board/fkgzkz.h"
-#include "game/compose.h"
-#include "game/reset.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -17,6 +15,8 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "game/compose.h"
+#include "game/reset.h"
 
 namespace {
 
@@ -28,7 +28,10 @@ fkgzkz& cell(eng::Scene& s, eng::GameObject& board, eng::Vec2 p, game::FKp f) {
   fkgzkz& c = *o.get_component<fkgzkz>();
   const bool numbered = f != nullptr;
   c.csh(std::move(f));
-  if (numbered) c.fksc(); else c.zksc();
+  if (numbered)
+    c.fksc();
+  else
+    c.zksc();
   return c;
 }
 

@@ -5,12 +5,12 @@
 //   BM_InstantiateCell: goal <= 8 us median per cell.
 #include <benchmark/benchmark.h>
 
-#include "game/compose.h"
-#include "game/reset.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "game/compose.h"
+#include "game/reset.h"
 
 namespace {
 

@@ -44,7 +44,8 @@ void build_scene(eng::Scene& scene) {
   const eng::Sprite* tile = eng::Resources::sprite("tex/tile");
   for (int i = 0; i < 150; ++i) {
     auto& o = scene.create("block" + std::to_string(i));
-    o.transform().set_local_position({-480.0f + 96.0f * static_cast<float>(i % 11), 860.0f - 120.0f * static_cast<float>(i / 11)});
+    o.transform().set_local_position(
+        {-480.0f + 96.0f * static_cast<float>(i % 11), 860.0f - 120.0f * static_cast<float>(i / 11)});
     o.transform().set_size({90, 90});
     auto& img = o.add_component<eng::Image>();
     img.sprite = tile;
@@ -52,7 +53,8 @@ void build_scene(eng::Scene& scene) {
   }
   for (int i = 0; i < 40; ++i) {
     auto& o = scene.create("label" + std::to_string(i));
-    o.transform().set_local_position({-270.0f + 540.0f * static_cast<float>(i % 2), 900.0f - 45.0f * static_cast<float>(i)});
+    o.transform().set_local_position(
+        {-270.0f + 540.0f * static_cast<float>(i % 2), 900.0f - 45.0f * static_cast<float>(i)});
     o.transform().set_size({500, 60});
     auto& t = o.add_component<eng::Text>();
     t.text = "第 " + std::to_string(i + 1) + " 关 · 得分 " + std::to_string(1024 * (i + 1));
@@ -95,9 +97,15 @@ void run(benchmark::State& state, Kind kind) {
   eng::Resources::clear();
 }
 
-void BM_WindowFrame(benchmark::State& state) { run(state, Kind::Window); }
-void BM_WindowFrameFinished(benchmark::State& state) { run(state, Kind::WindowFinished); }
-void BM_HeadlessFrame(benchmark::State& state) { run(state, Kind::Headless); }
+void BM_WindowFrame(benchmark::State& state) {
+  run(state, Kind::Window);
+}
+void BM_WindowFrameFinished(benchmark::State& state) {
+  run(state, Kind::WindowFinished);
+}
+void BM_HeadlessFrame(benchmark::State& state) {
+  run(state, Kind::Headless);
+}
 
 }  // namespace
 

@@ -9,19 +9,19 @@
 #include <filesystem>
 
 #include "app/frame_loop.h"
+#include "core/xt.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
-#include "core/xt.h"
-#include "game/reset.h"
 #include "engine/sdl/backend.h"
+#include "game/reset.h"
 
 namespace {
 
 void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
   const std::string data_dir = (std::filesystem::temp_directory_path() / "quillaby_bench_startup").string();
-  app::AppOptions options = app::parse_options(
-      {"--headless", "--data-dir", data_dir, "--seed", "1", "--resources", QUILLABY_RESOURCE_DIR});
+  app::AppOptions options =
+      app::parse_options({"--headless", "--data-dir", data_dir, "--seed", "1", "--resources", QUILLABY_RESOURCE_DIR});
   for (auto _ : state) {
     eng::Resources::clear();  // each start-up reads its files afresh
     game::reset_run_state();  // and starts from fresh game statics, as a new process does

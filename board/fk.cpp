@@ -32,13 +32,26 @@ constexpr std::array<Ys, 10> kYsb{{
 FK::FK(int b, int p, int f, int dj) : bh(std::clamp(b, 0, kMaxBh)), pfbh(p) {
   fs = f > kFsFromBh ? f : 1 << (bh + 1);
   switch (dj) {
-    case 1: zs = true; break;
-    case 2: jb = true; break;
-    case 3: sd = true; break;
-    case 4: bd = true; break;
-    case 5: xl = true; break;
-    case 6: zd = true; break;
-    default: break;  // 0 and any unknown code: a plain block
+    case 1:
+      zs = true;
+      break;
+    case 2:
+      jb = true;
+      break;
+    case 3:
+      sd = true;
+      break;
+    case 4:
+      bd = true;
+      break;
+    case 5:
+      xl = true;
+      break;
+    case 6:
+      zd = true;
+      break;
+    default:
+      break;  // 0 and any unknown code: a plain block
   }
   csh();
 }

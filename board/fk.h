@@ -17,19 +17,19 @@ class FK {
   // The switch of the constructor: a number of this or less follows from the rank.
   static constexpr int kFsFromBh = 100;
 
-  int bh = 0;               // bh — rank: 0 for the number 2, 1 for 4, …; never negative
-  int pfbh = 0;             // pfbh — block-skin number, index into yxsj::fkpf
-  int fs = 0;               // fs — the number shown; merging compares it, scoring adds it
-  eng::Color fkys;          // fkys — block colour, painted on "fktp"
-  eng::Color zzys;          // zzys — second colour, painted on "zztp"
-  bool hc = false;          // hc — merge-prop shot
-  bool zs = false;          // zs — diamond mark
-  bool jb = false;          // jb — coin mark
-  bool sd = false;          // sd — lock mark
-  bool bd = false;          // bd — freeze mark
-  bool xl = false;          // xl — speed-up mark
-  bool zd = false;          // zd — bomb mark
-  float zddjs = 30.0f;      // zddjs — bomb countdown in seconds
+  int bh = 0;           // bh — rank: 0 for the number 2, 1 for 4, …; never negative
+  int pfbh = 0;         // pfbh — block-skin number, index into yxsj::fkpf
+  int fs = 0;           // fs — the number shown; merging compares it, scoring adds it
+  eng::Color fkys;      // fkys — block colour, painted on "fktp"
+  eng::Color zzys;      // zzys — second colour, painted on "zztp"
+  bool hc = false;      // hc — merge-prop shot
+  bool zs = false;      // zs — diamond mark
+  bool jb = false;      // jb — coin mark
+  bool sd = false;      // sd — lock mark
+  bool bd = false;      // bd — freeze mark
+  bool xl = false;      // xl — speed-up mark
+  bool zd = false;      // zd — bomb mark
+  float zddjs = 30.0f;  // zddjs — bomb countdown in seconds
 
   // Rank b (clamped to 0..kMaxBh), skin p, number f (above 100: shown as is; otherwise from the
   // rank), mark code dj: 0 none, 1 diamond, 2 coin, 3 lock, 4 freeze, 5 speed-up, 6 bomb; any

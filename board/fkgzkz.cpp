@@ -40,17 +40,28 @@ void fkgzkz::csh(FKp f) {
     // Views compare lengths first, so most names are turned down without reading them.
     const std::string_view n = o.name();
     eng::Transform* t = &o.transform();
-    if (n == "shang"sv) eng::keep_first(sd, t);
-    else if (n == "xia"sv) eng::keep_first(xd, t);
-    else if (n == "zuo"sv) eng::keep_first(zd, t);
-    else if (n == "you"sv) eng::keep_first(yd, t);
-    else if (n == "zuoshang"sv) eng::keep_first(zsd, t);
-    else if (n == "youshang"sv) eng::keep_first(ysd, t);
-    else if (n == "zuoxia"sv) eng::keep_first(zxd, t);
-    else if (n == "youxia"sv) eng::keep_first(yxd, t);
-    else if (n == "bj"sv) eng::keep_first(bj, t);
-    else if (n == "zk"sv) eng::keep_first(zk, &o);
-    else if (n == "fk"sv) eng::keep_first(fk, o.get_component<fkkz>());
+    if (n == "shang"sv)
+      eng::keep_first(sd, t);
+    else if (n == "xia"sv)
+      eng::keep_first(xd, t);
+    else if (n == "zuo"sv)
+      eng::keep_first(zd, t);
+    else if (n == "you"sv)
+      eng::keep_first(yd, t);
+    else if (n == "zuoshang"sv)
+      eng::keep_first(zsd, t);
+    else if (n == "youshang"sv)
+      eng::keep_first(ysd, t);
+    else if (n == "zuoxia"sv)
+      eng::keep_first(zxd, t);
+    else if (n == "youxia"sv)
+      eng::keep_first(yxd, t);
+    else if (n == "bj"sv)
+      eng::keep_first(bj, t);
+    else if (n == "zk"sv)
+      eng::keep_first(zk, &o);
+    else if (n == "fk"sv)
+      eng::keep_first(fk, o.get_component<fkkz>());
   });
   require(sd, "shang");
   require(xd, "xia");
@@ -139,6 +150,8 @@ fkgzkz::Found fkgzkz::probe(std::initializer_list<eng::Transform*> points, Keep 
   return out;
 }
 
-bool fkgzkz::gone() const { return !go || go->destroyed(); }
+bool fkgzkz::gone() const {
+  return !go || go->destroyed();
+}
 
 }  // namespace game

@@ -18,11 +18,11 @@ class fkkz;
 class fkgzkz : public eng::Component {
  public:
   // Fixed steps per frame (the game runs at 60 frames per second).
-  static constexpr float kFssd = 120.0f;    // rising step of a launched block
-  static constexpr float kHcFssd = 60.0f;   // rising step of a merge-prop shot
-  static constexpr float kZkSd = 60.0f;     // falling step of a new grey row
-  static constexpr float kTqBl = 1.4f;      // pop scale at its start
-  static constexpr int kBjfkFs = 4001;      // numbers from here up explode instead of merging
+  static constexpr float kFssd = 120.0f;   // rising step of a launched block
+  static constexpr float kHcFssd = 60.0f;  // rising step of a merge-prop shot
+  static constexpr float kZkSd = 60.0f;    // falling step of a new grey row
+  static constexpr float kTqBl = 1.4f;     // pop scale at its start
+  static constexpr int kBjfkFs = 4001;     // numbers from here up explode instead of merging
 
   eng::Transform* mtr = nullptr;  // mtr — own transform
   eng::Transform* bj = nullptr;   // bj — body child "bj", scaled during the pop

@@ -6,17 +6,19 @@
 #include "board/fkgzkz.h"
 #include "board/fkkz.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "core/yzwt.h"
 #include "engine/scene.h"
-#include "core/hooks.h"
 
 namespace game {
 
 namespace {
 
-const FK* record(const fkgzkz& c) { return c.fk ? c.fk->gzfk.get() : nullptr; }
+const FK* record(const fkgzkz& c) {
+  return c.fk ? c.fk->gzfk.get() : nullptr;
+}
 bool locked(const fkgzkz& c) {
   const FK* f = record(c);
   return f && f->sd;
@@ -28,10 +30,12 @@ void count(Cz i) {
 }
 
 // Tutorial hooks of merging: a step shows the first time its situation arises.
-constexpr int kHcLevel = 3;            // the level whose first launch introduces the merge prop
+constexpr int kHcLevel = 3;  // the level whose first launch introduces the merge prop
 
 // The score saturates instead of wrapping: explosions of doubled giants add up to 2^30 each.
-void add_score(int fs) { xt::dqfs = fs > INT_MAX - xt::dqfs ? INT_MAX : xt::dqfs + fs; }
+void add_score(int fs) {
+  xt::dqfs = fs > INT_MAX - xt::dqfs ? INT_MAX : xt::dqfs + fs;
+}
 
 void effect(const char* mc, eng::Vec2 p) {
   if (xt::yxjm) xt::yxjm->cjtxxs(mc, p);
@@ -45,12 +49,23 @@ void milestone(int fs) {
   yxjmkz* g = xt::yxjm;
   if (xt::yxms != 1 || !g) return;
   switch (fs) {
-    case 128: g->jbjldh(10); break;
-    case 256: g->hcjldh(); break;
-    case 512: g->jbjldh(30); break;
-    case 1024: g->tljldh(); break;
-    case 2048: g->jbjldh(150); break;
-    default: break;
+    case 128:
+      g->jbjldh(10);
+      break;
+    case 256:
+      g->hcjldh();
+      break;
+    case 512:
+      g->jbjldh(30);
+      break;
+    case 1024:
+      g->tljldh();
+      break;
+    case 2048:
+      g->jbjldh(150);
+      break;
+    default:
+      break;
   }
 }
 
@@ -59,9 +74,8 @@ void milestone(int fs) {
 void fkgzkz::hcjs() {
   const FK* f = record(*this);
   if (!f || f->sd) return;
-  const Found kept = probe({sd, xd, zd, yd}, [](const fkgzkz& c) {
-    return c.lx == 1 && c.zt == 0 && record(c) && !locked(c);
-  });
+  const Found kept =
+      probe({sd, xd, zd, yd}, [](const fkgzkz& c) { return c.lx == 1 && c.zt == 0 && record(c) && !locked(c); });
   if (f->hc) {
     shake();
     hcbz();
@@ -172,8 +186,7 @@ void fkgzkz::fsjb() {
 
 void fkgzkz::bjfk() {
   play_effect_sound("Slam");
-  const Found kept =
-      probe({sd, xd, zd, yd, zsd, ysd, zxd, yxd}, [](const fkgzkz& c) { return c.lx == 1; });
+  const Found kept = probe({sd, xd, zd, yd, zsd, ysd, zxd, yxd}, [](const fkgzkz& c) { return c.lx == 1; });
   for (fkgzkz* n : kept) {
     if (n->gone()) continue;
     n->fwqc();

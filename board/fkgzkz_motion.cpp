@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr float kTqBc = 0.1f;   // pop shrink per frame: 1.4 back to 1 in four frames
+constexpr float kTqBc = 0.1f;    // pop shrink per frame: 1.4 back to 1 in four frames
 constexpr float kTqEps = 1e-4f;  // float slack so the fourth step lands on 1
 
 void move_by(eng::Transform& t, float dy) {

@@ -6,13 +6,13 @@
 
 #include "board/fkgzkz.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 
@@ -40,17 +40,28 @@ void fkkz::csh(FKp f) {
   game_object().for_each_descendant([this](eng::GameObject& o) {
     // Views compare lengths first, so most names are turned down without reading them.
     const std::string_view n = o.name();
-    if (n == "fktp"sv) eng::keep_first(fktp, o.get_component<eng::Image>());
-    else if (n == "zztp"sv) eng::keep_first(zztp, o.get_component<eng::Image>());
-    else if (n == "pftp"sv) eng::keep_first(pftp, o.get_component<eng::Image>());
-    else if (n == "zdwz"sv) eng::keep_first(zdwz, o.get_component<eng::Text>());
-    else if (n == "fswz"sv) eng::keep_first(fswz, o.get_component<eng::Text>());
-    else if (n == "sd"sv) eng::keep_first(sd, &o);
-    else if (n == "zs"sv) eng::keep_first(zs, &o);
-    else if (n == "jb"sv) eng::keep_first(jb, &o);
-    else if (n == "bd"sv) eng::keep_first(bd, &o);
-    else if (n == "zd"sv) eng::keep_first(zd, &o);
-    else if (n == "xl"sv) eng::keep_first(xl, &o);
+    if (n == "fktp"sv)
+      eng::keep_first(fktp, o.get_component<eng::Image>());
+    else if (n == "zztp"sv)
+      eng::keep_first(zztp, o.get_component<eng::Image>());
+    else if (n == "pftp"sv)
+      eng::keep_first(pftp, o.get_component<eng::Image>());
+    else if (n == "zdwz"sv)
+      eng::keep_first(zdwz, o.get_component<eng::Text>());
+    else if (n == "fswz"sv)
+      eng::keep_first(fswz, o.get_component<eng::Text>());
+    else if (n == "sd"sv)
+      eng::keep_first(sd, &o);
+    else if (n == "zs"sv)
+      eng::keep_first(zs, &o);
+    else if (n == "jb"sv)
+      eng::keep_first(jb, &o);
+    else if (n == "bd"sv)
+      eng::keep_first(bd, &o);
+    else if (n == "zd"sv)
+      eng::keep_first(zd, &o);
+    else if (n == "xl"sv)
+      eng::keep_first(xl, &o);
   });
   const eng::GameObject& view = game_object();
   require(fktp, view, "fktp");

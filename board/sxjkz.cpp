@@ -31,7 +31,9 @@ void sxjkz::reset() {
   shakeDelta = 0.005f;
 }
 
-void sxjkz::start() { sxj = game_object().get_component<eng::Camera>(); }
+void sxjkz::start() {
+  sxj = game_object().get_component<eng::Camera>();
+}
 
 void sxjkz::update() {
   if (!zd || shakeTime <= 0) return;

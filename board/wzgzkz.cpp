@@ -2,19 +2,19 @@
 
 #include "board/fkgzkz.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 
 namespace {
-constexpr float kFadeSpeed = 3.0f;         // highlight opacity per second: a full fade takes 1/3 s
-constexpr float kCheckLow = 760.0f;        // the check segment runs from this far below the lane …
-constexpr float kCheckHigh = 560.0f;       // … up to this far below it
+constexpr float kFadeSpeed = 3.0f;    // highlight opacity per second: a full fade takes 1/3 s
+constexpr float kCheckLow = 760.0f;   // the check segment runs from this far below the lane …
+constexpr float kCheckHigh = 560.0f;  // … up to this far below it
 }  // namespace
 
 void wzgzkz::csh() {

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "core/screen_panel.h"
 #include "board/fkgzkz.h"
 #include "board/fkkz.h"
+#include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "core/yzwt.h"
@@ -13,21 +14,28 @@
 #include "engine/bind.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 
 namespace {
 
-eng::Vec2 world_of(const eng::Transform* t) { return t ? t->position() : eng::Vec2{}; }
-eng::Vec2 world_of(const eng::GameObject* o) { return o ? o->transform().position() : eng::Vec2{}; }
-eng::Vec2 world_of(const eng::Component* c) { return c ? c->transform().position() : eng::Vec2{}; }
+eng::Vec2 world_of(const eng::Transform* t) {
+  return t ? t->position() : eng::Vec2{};
+}
+eng::Vec2 world_of(const eng::GameObject* o) {
+  return o ? o->transform().position() : eng::Vec2{};
+}
+eng::Vec2 world_of(const eng::Component* c) {
+  return c ? c->transform().position() : eng::Vec2{};
+}
 void show(eng::GameObject* o, bool on) {
   if (o) o->set_active(on);
 }
 }  // namespace
 
-bool yxjmkz::ydwc(YdStep n) { return !yxsj::jd || yxsj::jd->ydjc(n); }
+bool yxjmkz::ydwc(YdStep n) {
+  return !yxsj::jd || yxsj::jd->ydjc(n);
+}
 
 void yxjmkz::uicsh() {
   go = &game_object();
@@ -108,11 +116,21 @@ void yxjmkz::yxzt() {
   play_click();
 }
 
-eng::Vec2 yxjmkz::zstbwz() const { return world_of(zstb); }
-eng::Vec2 yxjmkz::jbtbwz() const { return world_of(jbtb); }
-eng::Vec2 yxjmkz::tldjwz() const { return world_of(tlslwz); }
-eng::Vec2 yxjmkz::hcdjwz() const { return world_of(hcslwz); }
-eng::Vec2 yxjmkz::yxfswz() const { return world_of(yxfs); }
+eng::Vec2 yxjmkz::zstbwz() const {
+  return world_of(zstb);
+}
+eng::Vec2 yxjmkz::jbtbwz() const {
+  return world_of(jbtb);
+}
+eng::Vec2 yxjmkz::tldjwz() const {
+  return world_of(tlslwz);
+}
+eng::Vec2 yxjmkz::hcdjwz() const {
+  return world_of(hcslwz);
+}
+eng::Vec2 yxjmkz::yxfswz() const {
+  return world_of(yxfs);
+}
 
 std::vector<fkgzkz*> yxjmkz::cells() const {
   std::vector<fkgzkz*> out;

@@ -31,56 +31,56 @@ class yxjmkz : public ScreenPanel {
  public:
   // Board geometry shared by the set-up, the lanes and the checks.
   static constexpr float kColumnX0 = -368.0f;    // x of column 0
-  static constexpr float kColumnPitch = 184.0f;     // column pitch
-  static constexpr float kRowY0 = 300.0f;    // y of starting row 0
-  static constexpr float kRowPitch = 180.0f;    // row pitch
-  static constexpr float kLaunchY = -600.0f;      // launch point y
-  static constexpr float kLaneY = 200.0f;       // lane y
-  static constexpr float kArrivalY = 200.0f;      // arrival line y
-  static constexpr float kLossY = -770.0f;     // loss line y
-  static constexpr float kTopY = 3000.0f;     // top line y
+  static constexpr float kColumnPitch = 184.0f;  // column pitch
+  static constexpr float kRowY0 = 300.0f;        // y of starting row 0
+  static constexpr float kRowPitch = 180.0f;     // row pitch
+  static constexpr float kLaunchY = -600.0f;     // launch point y
+  static constexpr float kLaneY = 200.0f;        // lane y
+  static constexpr float kArrivalY = 200.0f;     // arrival line y
+  static constexpr float kLossY = -770.0f;       // loss line y
+  static constexpr float kTopY = 3000.0f;        // top line y
   static constexpr float kNewRowY = 3600.0f;     // new grey row y
   static constexpr float kLineHalf = 600.0f;     // half length of the three check lines
 
-  int ydzt = 0;          // ydzt — board movement state: 0 approach, 1 descent, 2 push-up
-  float dy = 0;          // dy — the board's local y for this frame
-  float bddjs = 0;       // bddjs — freeze time left, seconds
-  float fsdjs = 0.3f;    // fsdjs — launch cooldown, seconds
-  float tldjs = 0;       // tldjs — push-up time left, seconds
-  float jndjs = 0;       // jndjs — prop cooldown shared by both props, seconds
-  float sldjs = 0;       // sldjs — win delay, seconds
-  float sbdjs = 0;       // sbdjs — loss delay, seconds (a bomb sets it)
-  float fk0bl = 0.95f;   // fk0bl — scale of the first preview (pops from 1.1 after a launch)
-  eng::GameObject* go = nullptr;       // go — the screen's own object
-  eng::Transform* mtr = nullptr;       // mtr — the screen's own transform
-  eng::Transform* fkbj = nullptr;      // fkbj — the board, parent of every block cell, child "fkbj"
-  eng::Transform* txbj = nullptr;      // txbj — effects layer, child "txbj"
-  eng::Transform* wzbj = nullptr;      // wzbj — lane container (at the origin, unscaled), child "wzbj"
-  eng::Image* zttp = nullptr;          // zttp — theme background, child "zttp"
-  eng::Image* jncd0 = nullptr;         // jncd0 — cooldown fill of the push-up button
-  eng::Image* jncd1 = nullptr;         // jncd1 — cooldown fill of the merge-prop button
-  eng::GameObject* jbtb = nullptr;     // jbtb — coin icon (endless)
-  eng::GameObject* zstb = nullptr;     // zstb — diamond icon (level mode)
-  eng::GameObject* fkhctx = nullptr;   // fkhctx — shown instead of the first preview while a merge-prop shot is armed
-  eng::Transform* yxfs = nullptr;      // yxfs — the score display
-  eng::Animator* bdcjtx = nullptr;     // bdcjtx — freeze overlay (states "kong", "cx", "xs")
-  eng::Animator* xlcjtx = nullptr;     // xlcjtx — speed-up overlay (states "kong", "cx", "xs")
-  eng::Text* tlslwz = nullptr;         // tlslwz — push-up count
-  eng::Text* hcslwz = nullptr;         // hcslwz — merge-prop count
-  eng::Text* dqfswz = nullptr;         // dqfswz — current score
-  eng::Text* gkfswz = nullptr;         // gkfswz — level score target
-  eng::Text* dqzswz = nullptr;         // dqzswz — diamonds collected / diamond target
-  eng::Text* jbwz = nullptr;           // jbwz — the player's coins (endless)
-  std::vector<wzgzkz*> wzgzlb;         // wzgzlb — the five lanes
-  eng::Vec2 cswz{};                    // cswz — the board's local position at binding, restored on show
+  int ydzt = 0;                       // ydzt — board movement state: 0 approach, 1 descent, 2 push-up
+  float dy = 0;                       // dy — the board's local y for this frame
+  float bddjs = 0;                    // bddjs — freeze time left, seconds
+  float fsdjs = 0.3f;                 // fsdjs — launch cooldown, seconds
+  float tldjs = 0;                    // tldjs — push-up time left, seconds
+  float jndjs = 0;                    // jndjs — prop cooldown shared by both props, seconds
+  float sldjs = 0;                    // sldjs — win delay, seconds
+  float sbdjs = 0;                    // sbdjs — loss delay, seconds (a bomb sets it)
+  float fk0bl = 0.95f;                // fk0bl — scale of the first preview (pops from 1.1 after a launch)
+  eng::GameObject* go = nullptr;      // go — the screen's own object
+  eng::Transform* mtr = nullptr;      // mtr — the screen's own transform
+  eng::Transform* fkbj = nullptr;     // fkbj — the board, parent of every block cell, child "fkbj"
+  eng::Transform* txbj = nullptr;     // txbj — effects layer, child "txbj"
+  eng::Transform* wzbj = nullptr;     // wzbj — lane container (at the origin, unscaled), child "wzbj"
+  eng::Image* zttp = nullptr;         // zttp — theme background, child "zttp"
+  eng::Image* jncd0 = nullptr;        // jncd0 — cooldown fill of the push-up button
+  eng::Image* jncd1 = nullptr;        // jncd1 — cooldown fill of the merge-prop button
+  eng::GameObject* jbtb = nullptr;    // jbtb — coin icon (endless)
+  eng::GameObject* zstb = nullptr;    // zstb — diamond icon (level mode)
+  eng::GameObject* fkhctx = nullptr;  // fkhctx — shown instead of the first preview while a merge-prop shot is armed
+  eng::Transform* yxfs = nullptr;     // yxfs — the score display
+  eng::Animator* bdcjtx = nullptr;    // bdcjtx — freeze overlay (states "kong", "cx", "xs")
+  eng::Animator* xlcjtx = nullptr;    // xlcjtx — speed-up overlay (states "kong", "cx", "xs")
+  eng::Text* tlslwz = nullptr;        // tlslwz — push-up count
+  eng::Text* hcslwz = nullptr;        // hcslwz — merge-prop count
+  eng::Text* dqfswz = nullptr;        // dqfswz — current score
+  eng::Text* gkfswz = nullptr;        // gkfswz — level score target
+  eng::Text* dqzswz = nullptr;        // dqzswz — diamonds collected / diamond target
+  eng::Text* jbwz = nullptr;          // jbwz — the player's coins (endless)
+  std::vector<wzgzkz*> wzgzlb;        // wzgzlb — the five lanes
+  eng::Vec2 cswz{};                   // cswz — the board's local position at binding, restored on show
   eng::ParticleSystem* fhtx = nullptr;    // fhtx — revive effect
   eng::ParticleSystem* tlsytx = nullptr;  // tlsytx — push-up effect
-  fkkz* fk0 = nullptr;                 // fk0 — first next-block preview
-  fkkz* fk1 = nullptr;                 // fk1 — second next-block preview
-  float jsq = 1;                       // jsq — one-second timer of endless mode
-  int jljb = 0;                        // jljb — pending coin reward of a fly-in on its way
-  eng::GameObject* tlgq = nullptr;     // tlgq — highlight ring of the push-up button
-  eng::GameObject* hcgq = nullptr;     // hcgq — highlight ring of the merge-prop button
+  fkkz* fk0 = nullptr;                    // fk0 — first next-block preview
+  fkkz* fk1 = nullptr;                    // fk1 — second next-block preview
+  float jsq = 1;                          // jsq — one-second timer of endless mode
+  int jljb = 0;                           // jljb — pending coin reward of a fly-in on its way
+  eng::GameObject* tlgq = nullptr;        // tlgq — highlight ring of the push-up button
+  eng::GameObject* hcgq = nullptr;        // hcgq — highlight ring of the merge-prop button
 
   // --- Screen (yxjmkz.cpp) ---
   // uicsh — bind every widget by exact child name, hook the three buttons, remember the board's place.
@@ -172,7 +172,7 @@ class yxjmkz : public ScreenPanel {
   void count_coins();     // endless: pending coins into the player's coins
   void launch_keys();     // keys "1".."5" launch in lanes 1-5
   eng::GameObject* place(const std::string& mc, eng::Transform* parent, eng::Vec2 p);  // a template at world p
-  bool keys_[5] = {};     // launch keys held in the previous frame (a held key launches once)
+  bool keys_[5] = {};  // launch keys held in the previous frame (a held key launches once)
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "board/fkkz.h"
 #include "board/sxjkz.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/sp.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -12,7 +13,6 @@
 #include "engine/handle.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "core/hooks.h"
 
 namespace game {
 
@@ -111,7 +111,9 @@ int yxjmkz::scxdj() const {
   return b == 0 ? 0 : b + 2;
 }
 
-void yxjmkz::cjtxxs(const std::string& mc, eng::Vec2 p) { place(mc, txbj, p); }
+void yxjmkz::cjtxxs(const std::string& mc, eng::Vec2 p) {
+  place(mc, txbj, p);
+}
 
 void yxjmkz::zdtx() {
   sxjkz::kszd();
@@ -123,9 +125,13 @@ void yxjmkz::jbjldh(int j) {
   xt::jpxs({0, 0}, jljb, eng::guarded(this, &yxjmkz::hdjbjp), "jb");
 }
 
-void yxjmkz::tljldh() { xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdtljp), "tl"); }
+void yxjmkz::tljldh() {
+  xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdtljp), "tl");
+}
 
-void yxjmkz::hcjldh() { xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdhcjp), "hc"); }
+void yxjmkz::hcjldh() {
+  xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdhcjp), "hc");
+}
 
 void yxjmkz::hdjbjp() {
   xt::dqjb += jljb;

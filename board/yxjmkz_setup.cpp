@@ -6,6 +6,7 @@
 #include "board/fkkz.h"
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/animator.h"
@@ -13,14 +14,17 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "core/hooks.h"
 
 namespace game {
 
 namespace {
 constexpr int kLanes = 5;
-int skin() { return yxsj::jd ? yxsj::jd->fkpfbh : 0; }
-FKp record(int bh, int dj) { return std::make_shared<FK>(bh, skin(), 0, dj); }
+int skin() {
+  return yxsj::jd ? yxsj::jd->fkpfbh : 0;
+}
+FKp record(int bh, int dj) {
+  return std::make_shared<FK>(bh, skin(), 0, dj);
+}
 }  // namespace
 
 void yxjmkz::yxzb() {

@@ -6,6 +6,7 @@
 #include "board/fkkz.h"
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/animator.h"
@@ -14,7 +15,6 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 

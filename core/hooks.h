@@ -45,11 +45,19 @@ void call_hook(const F& hook, A&&... a) {
 }
 
 // Sounds through the sound controller when there is one, silence otherwise.
-inline void play_ui_sound(const std::string& mc) { call_hook(hooks().ui_sound, mc); }
-inline void play_effect_sound(const std::string& mc, bool xh = false) { call_hook(hooks().effect_sound, mc, xh); }
+inline void play_ui_sound(const std::string& mc) {
+  call_hook(hooks().ui_sound, mc);
+}
+inline void play_effect_sound(const std::string& mc, bool xh = false) {
+  call_hook(hooks().effect_sound, mc, xh);
+}
 // The sound every button makes.
-inline void play_click() { play_ui_sound("Click"); }
+inline void play_click() {
+  play_ui_sound("Click");
+}
 // The tutorial's hook of the game's situations: true when the step was shown.
-inline bool raise_hint(YdStep a) { return hooks().raise_hint && hooks().raise_hint(a); }
+inline bool raise_hint(YdStep a) {
+  return hooks().raise_hint && hooks().raise_hint(a);
+}
 
 }  // namespace game

@@ -14,8 +14,8 @@ class wtq {
   wtq() = default;
   // Any callable (a lambda, a bound member) is a slot holding just that callback.
   template <class F>
-    requires(!std::same_as<std::decay_t<F>, wtq> && std::invocable<std::decay_t<F>&>)
-  wtq(F&& f) {  // NOLINT: implicit on purpose, so callers pass a lambda where a wtq is expected
+  requires(!std::same_as<std::decay_t<F>, wtq> && std::invocable<std::decay_t<F>&>)
+      wtq(F&& f) {  // NOLINT: implicit on purpose, so callers pass a lambda where a wtq is expected
     add(std::forward<F>(f));
   }
 

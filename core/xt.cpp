@@ -56,7 +56,9 @@ void xt::set_screen_table(std::span<const ScreenRow> rows) {
   g_panels.assign(rows.size(), nullptr);
 }
 
-std::span<const ScreenRow> xt::screen_table() { return g_table; }
+std::span<const ScreenRow> xt::screen_table() {
+  return g_table;
+}
 
 ScreenPanel* xt::panel(const ScreenRow& row) {
   const auto i = static_cast<std::size_t>(&row - g_table.data());
@@ -102,9 +104,11 @@ void xt::gzjb() {
   const std::vector<eng::GameObject*> all = game_object().descendants(true, true);
   for (std::size_t i = 0; i < g_table.size(); ++i) {
     const ScreenRow& row = g_table[i];
-    const auto found = std::find_if(all.begin(), all.end(), [&](const eng::GameObject* o) { return o->name() == row.object; });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const eng::GameObject* o) { return o->name() == row.object; });
     if (found == all.end()) {
-      eng::Log::error(std::string("xt: the scene has no object \"") + row.object + "\" for the controller " + row.field);
+      eng::Log::error(std::string("xt: the scene has no object \"") + row.object + "\" for the controller " +
+                      row.field);
       continue;
     }
     if (!g_panels[i]) g_panels[i] = row.attach(**found);

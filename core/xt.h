@@ -49,32 +49,32 @@ struct Registry {
 
 // The play state every screen shares; a new scene starts from these values.
 struct PlayState {
-  int yxms = 0;            // yxms — game mode: 0 classic levels, 1 endless
-  int yxzt = 0;            // yxzt — game state: 0 idle/paused, 1 playing, 2 failed, 3 won, 4 tutorial hint shown
-  int yxxh = 5;            // yxxh — hearts one level start costs
-  int xcsl = 0;            // xcsl — merges since the last launch (combo length)
-  int fssl = 0;            // fssl — blocks launched in this game
-  float xlsd = 25.0f;      // xlsd — base speed of the board's descent
-  float xlbs = 1.0f;       // xlbs — multiplier on the descent speed (props change it)
-  std::int64_t dqjb = 0;   // dqjb — coins earned in this game, not yet paid in
-  int dqfs = 0;            // dqfs — score of this game
-  int dqzs = 0;            // dqzs — diamonds earned in this game
-  int qqzgf = 0;           // qqzgf — highest endless score on the server (all players)
-  int sj = 1;              // sj — seconds played in this endless game
-  int htsj = 0;            // htsj — whole seconds the app last spent in the background
-  bool qdts = true;        // qdts — the sign-in screen may still pop up by itself in this run
+  int yxms = 0;           // yxms — game mode: 0 classic levels, 1 endless
+  int yxzt = 0;           // yxzt — game state: 0 idle/paused, 1 playing, 2 failed, 3 won, 4 tutorial hint shown
+  int yxxh = 5;           // yxxh — hearts one level start costs
+  int xcsl = 0;           // xcsl — merges since the last launch (combo length)
+  int fssl = 0;           // fssl — blocks launched in this game
+  float xlsd = 25.0f;     // xlsd — base speed of the board's descent
+  float xlbs = 1.0f;      // xlbs — multiplier on the descent speed (props change it)
+  std::int64_t dqjb = 0;  // dqjb — coins earned in this game, not yet paid in
+  int dqfs = 0;           // dqfs — score of this game
+  int dqzs = 0;           // dqzs — diamonds earned in this game
+  int qqzgf = 0;          // qqzgf — highest endless score on the server (all players)
+  int sj = 1;             // sj — seconds played in this endless game
+  int htsj = 0;           // htsj — whole seconds the app last spent in the background
+  bool qdts = true;       // qdts — the sign-in screen may still pop up by itself in this run
   // Developer shortcuts (key 1 sets coins to 250000); a setting turns them on, off for players.
-  bool kfzms = false;      // kfzms — developer mode
+  bool kfzms = false;  // kfzms — developer mode
   // Developer flags --play-level N / --play-endless: once loading has ended, start that game at
   // once instead of showing the main menu (bots, tests and debugging use them).
-  int zlgk = -1;           // zlgk — level to start directly, -1 for none
-  bool zlwj = false;       // zlwj — start an endless game directly
+  int zlgk = -1;      // zlgk — level to start directly, -1 for none
+  bool zlwj = false;  // zlwj — start an endless game directly
 };
 
 class xt : public eng::Component {
  public:
-  static inline Registry zc{};  // zc — the registry of controllers
-  static inline PlayState zt{}; // zt — the shared play state
+  static inline Registry zc{};   // zc — the registry of controllers
+  static inline PlayState zt{};  // zt — the shared play state
   // The registry and the play state by their own names (xt::zjm, xt::yxzt …).
   static inline eng::Transform*& uihb = zc.uihb;
   static inline jbxxkz*& jbxx = zc.jbxx;
@@ -153,8 +153,8 @@ class xt : public eng::Component {
   void on_application_pause(bool ztyx) override;
 
  private:
-  double ztsj_ = 0;     // ztsj — clock moment the app last went to the background (seconds)
-  double jhsj_ = 0;     // jhsj — clock moment it last came back
+  double ztsj_ = 0;  // ztsj — clock moment the app last went to the background (seconds)
+  double jhsj_ = 0;  // jhsj — clock moment it last came back
   bool ztsj_set_ = false;
 };
 

@@ -30,7 +30,9 @@ enum class YdStep : int {
 inline constexpr int kYdSteps = 21;  // steps 0..20
 
 // The hint of a special block kind (marks 2 to 6: coin … bomb) is that kind's step: kind + 4.
-constexpr YdStep special_block_step(int kind) { return static_cast<YdStep>(kind + 4); }
+constexpr YdStep special_block_step(int kind) {
+  return static_cast<YdStep>(kind + 4);
+}
 
 struct YD {
   int bh = 0;       // bh — step number 0–20

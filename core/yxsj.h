@@ -23,19 +23,19 @@ class yxsj {
  public:
   yxsj() = delete;
 
-  static std::vector<const eng::Sprite*> fkpf;               // fkpf — block skin pictures by skin number
-  static std::vector<const eng::Sprite*> ztpf;               // ztpf — theme skin pictures by skin number
-  static std::map<std::string, const eng::Template*, std::less<>> yzwt; // yzwt — object templates by name
-  static std::map<std::string, const eng::AudioClip*> uiyx;  // uiyx — sound clips by name
-  static WJ wj;                                              // wj — the player's own leaderboard row
-  static std::unique_ptr<JD> jd;                             // jd — the progress record; null until loaded
-  static GK dqgk;                                            // dqgk — the current level
-  static int lxsj;                                           // lxsj — seconds between the last save and this load
-  static int kpggcs;                                         // kpggcs — splash ads shown (server counter)
-  static int cpggcs;                                         // cpggcs — interstitials shown
-  static int jlggcs;                                         // jlggcs — rewarded videos completed
-  static int dbggcs;                                         // dbggcs — banners shown
-  static std::vector<WJ> phb;                                // phb — the leaderboard rows last downloaded
+  static std::vector<const eng::Sprite*> fkpf;                           // fkpf — block skin pictures by skin number
+  static std::vector<const eng::Sprite*> ztpf;                           // ztpf — theme skin pictures by skin number
+  static std::map<std::string, const eng::Template*, std::less<>> yzwt;  // yzwt — object templates by name
+  static std::map<std::string, const eng::AudioClip*> uiyx;              // uiyx — sound clips by name
+  static WJ wj;                                                          // wj — the player's own leaderboard row
+  static std::unique_ptr<JD> jd;  // jd — the progress record; null until loaded
+  static GK dqgk;                 // dqgk — the current level
+  static int lxsj;                // lxsj — seconds between the last save and this load
+  static int kpggcs;              // kpggcs — splash ads shown (server counter)
+  static int cpggcs;              // cpggcs — interstitials shown
+  static int jlggcs;              // jlggcs — rewarded videos completed
+  static int dbggcs;              // dbggcs — banners shown
+  static std::vector<WJ> phb;     // phb — the leaderboard rows last downloaded
 
   // The save file in the data folder, its last good copy and where a damaged one is kept.
   static constexpr const char* kSaveFile = "wjsj.json";

@@ -1,8 +1,8 @@
 #include "engine/clock.h"
 
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -50,7 +50,9 @@ std::uint64_t g_frame = 0;
 
 }  // namespace
 
-std::int64_t LocalTime::day_number() const { return days_from_civil(year, month, day); }
+std::int64_t LocalTime::day_number() const {
+  return days_from_civil(year, month, day);
+}
 
 std::int64_t LocalTime::to_seconds() const {
   return day_number() * 86400 + hour * 3600 + minute * 60 + second;
@@ -100,8 +102,8 @@ std::optional<LocalTime> LocalTime::parse(std::string_view text) {
     return true;
   };
   LocalTime t;
-  if (!num(0, 4, t.year) || !num(5, 2, t.month) || !num(8, 2, t.day) || !num(11, 2, t.hour) ||
-      !num(14, 2, t.minute) || !num(17, 2, t.second))
+  if (!num(0, 4, t.year) || !num(5, 2, t.month) || !num(8, 2, t.day) || !num(11, 2, t.hour) || !num(14, 2, t.minute) ||
+      !num(17, 2, t.second))
     return std::nullopt;
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > days_in_month(t.year, t.month) || t.hour > 23 ||
       t.minute > 59 || t.second > 59)
@@ -132,8 +134,12 @@ void Clock::set(const LocalTime& t) {
   g_fixed_part = 0;
 }
 
-void Clock::use_system() { g_fixed = false; }
-bool Clock::is_fixed() { return g_fixed; }
+void Clock::use_system() {
+  g_fixed = false;
+}
+bool Clock::is_fixed() {
+  return g_fixed;
+}
 
 void Clock::advance(double seconds) {
   if (!g_fixed) return;
@@ -143,10 +149,18 @@ void Clock::advance(double seconds) {
   g_fixed_part -= whole;
 }
 
-float Time::delta_time() { return g_delta; }
-double Time::time() { return g_time; }
-std::uint64_t Time::frame() { return g_frame; }
-void Time::set_delta_time(float dt) { g_delta = dt; }
+float Time::delta_time() {
+  return g_delta;
+}
+double Time::time() {
+  return g_time;
+}
+std::uint64_t Time::frame() {
+  return g_frame;
+}
+void Time::set_delta_time(float dt) {
+  g_delta = dt;
+}
 void Time::tick() {
   g_time += g_delta;
   ++g_frame;

@@ -46,10 +46,10 @@ class Clock {
 class Time {
  public:
   static float delta_time();
-  static double time();           // game seconds since start
-  static std::uint64_t frame();   // frames run since start
+  static double time();          // game seconds since start
+  static std::uint64_t frame();  // frames run since start
   static void set_delta_time(float dt);
-  static void tick();             // advance by one frame of delta_time
+  static void tick();  // advance by one frame of delta_time
   static void reset();
 };
 

@@ -36,7 +36,9 @@ void DataFields::fail(std::string_view key, const std::string& what) const {
   throw DataError(pointer_ + "/" + std::string(key), what);
 }
 
-bool DataFields::has(std::string_view key) const { return find(key) != nullptr; }
+bool DataFields::has(std::string_view key) const {
+  return find(key) != nullptr;
+}
 
 float DataFields::get_float(std::string_view key, float fallback) const {
   const json* v = find(key);
@@ -72,8 +74,7 @@ Vec2 DataFields::get_vec2(std::string_view key, Vec2 fallback) const {
   const json* v = find(key);
   if (!v) return fallback;
   if (v->is_number()) return {v->get<float>(), v->get<float>()};
-  if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-    fail(key, "expected [x, y]");
+  if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) fail(key, "expected [x, y]");
   return {(*v)[0].get<float>(), (*v)[1].get<float>()};
 }
 
@@ -162,9 +163,15 @@ DataFields DataFields::child(std::string_view key) const {
   return DataFields(v ? *v : empty, pointer_ + "/" + std::string(key));
 }
 
-bool DataFields::is_object() const { return j_->is_object(); }
-bool DataFields::is_list() const { return j_->is_array(); }
-std::size_t DataFields::size() const { return j_->is_array() || j_->is_object() ? j_->size() : 0; }
+bool DataFields::is_object() const {
+  return j_->is_object();
+}
+bool DataFields::is_list() const {
+  return j_->is_array();
+}
+std::size_t DataFields::size() const {
+  return j_->is_array() || j_->is_object() ? j_->size() : 0;
+}
 
 DataFields DataFields::item(std::size_t index) const {
   if (!j_->is_array() || index >= j_->size()) throw DataError(pointer_, "no entry " + std::to_string(index));

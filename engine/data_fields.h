@@ -23,8 +23,7 @@ struct AudioClip;
 // A fault in data: a JSON pointer to the place and what is wrong there.
 class DataError : public std::runtime_error {
  public:
-  DataError(std::string pointer, const std::string& what)
-      : std::runtime_error(what), pointer_(std::move(pointer)) {}
+  DataError(std::string pointer, const std::string& what) : std::runtime_error(what), pointer_(std::move(pointer)) {}
   const std::string& pointer() const { return pointer_; }
 
  private:
@@ -54,9 +53,9 @@ class DataFields {
   DataFields child(std::string_view key) const;
   bool is_object() const;
   bool is_list() const;
-  std::size_t size() const;                 // entries of a list or an object
+  std::size_t size() const;                  // entries of a list or an object
   DataFields item(std::size_t index) const;  // one entry of a list
-  std::vector<std::string> keys() const;    // an object's keys in file order
+  std::vector<std::string> keys() const;     // an object's keys in file order
   // A fault on the first key that is not one of these.
   void allow_only(std::initializer_list<std::string_view> allowed) const;
   const nlohmann::ordered_json& raw() const { return *j_; }

@@ -15,7 +15,9 @@ namespace eng {
 
 // ---- Transform ----
 
-const std::string& Transform::name() const { return owner_->name(); }
+const std::string& Transform::name() const {
+  return owner_->name();
+}
 
 Transform* Transform::parent() const {
   GameObject* p = owner_->parent_;
@@ -72,8 +74,8 @@ void Transform::set_position(Vec2 world) {
   }
   const Vec2 ppos = p->transform_.position();
   const Vec2 pscale = p->transform_.lossy_scale();
-  set_local_position({pscale.x != 0 ? (world.x - ppos.x) / pscale.x : 0,
-                      pscale.y != 0 ? (world.y - ppos.y) / pscale.y : 0});
+  set_local_position(
+      {pscale.x != 0 ? (world.x - ppos.x) / pscale.x : 0, pscale.y != 0 ? (world.y - ppos.y) / pscale.y : 0});
 }
 
 void Transform::set_local_scale(Vec2 s) {
@@ -143,9 +145,13 @@ void Transform::set_as_last_sibling() {
   if (owner_->parent_) set_sibling_index(static_cast<int>(owner_->parent_->children_.size()) - 1);
 }
 
-int Transform::child_count() const { return static_cast<int>(owner_->children_.size()); }
+int Transform::child_count() const {
+  return static_cast<int>(owner_->children_.size());
+}
 
-Transform& Transform::child(int i) const { return owner_->children_.at(static_cast<std::size_t>(i))->transform_; }
+Transform& Transform::child(int i) const {
+  return owner_->children_.at(static_cast<std::size_t>(i))->transform_;
+}
 
 // ---- GameObject ----
 
@@ -343,6 +349,8 @@ int Layers::id(std::string_view name) {
   return static_cast<int>(names.size()) - 1;
 }
 
-const std::string& Layers::name(int id) { return layer_names().at(static_cast<std::size_t>(id)); }
+const std::string& Layers::name(int id) {
+  return layer_names().at(static_cast<std::size_t>(id));
+}
 
 }  // namespace eng

@@ -223,15 +223,15 @@ class GameObject {
   bool active_ = true;
   bool destroyed_ = false;
   float alpha_ = 1.0f;
-  std::uint32_t slot_ = 0;    // our row in the ObjectTable
+  std::uint32_t slot_ = 0;  // our row in the ObjectTable
   Scene* scene_;
   std::uint64_t serial_ = 0;  // see serial()
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Collider2D*> colliders_;  // kept here so a move reaches the physics index quickly
-  mutable std::vector<Found> found_;    // get_component answers since the last component change
-  std::vector<HandedOut> handed_out_;   // our components that handles refer to (usually none)
+  std::vector<Collider2D*> colliders_;                     // kept here so a move reaches the physics index quickly
+  mutable std::vector<Found> found_;                       // get_component answers since the last component change
+  std::vector<HandedOut> handed_out_;                      // our components that handles refer to (usually none)
   mutable std::uint64_t active_seen_ = ~std::uint64_t{0};  // epoch at which it was last seen active
   Transform transform_;
 };

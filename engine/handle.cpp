@@ -25,7 +25,9 @@ Table& table() {
 
 }  // namespace
 
-std::uint64_t ObjectTable::next_serial() { return ++table().last_serial; }
+std::uint64_t ObjectTable::next_serial() {
+  return ++table().last_serial;
+}
 
 void ObjectTable::enter(GameObject& o) {
   Table& t = table();

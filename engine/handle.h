@@ -69,10 +69,11 @@ class ComponentHandle {
 };
 
 // The handle of an object or of a component (null gives an empty handle).
-inline Handle handle(const GameObject* o) { return Handle(o); }
+inline Handle handle(const GameObject* o) {
+  return Handle(o);
+}
 template <class T>
-  requires std::derived_from<T, Component>
-ComponentHandle<T> handle(T* c) {
+requires std::derived_from<T, Component> ComponentHandle<T> handle(T* c) {
   return ComponentHandle<T>(c);
 }
 

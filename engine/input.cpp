@@ -43,8 +43,12 @@ void Input::set_key(std::string_view name, bool down) {
     g_state.keys.erase(it);
 }
 
-bool Input::key_held(std::string_view name) { return g_state.keys.find(name) != g_state.keys.end(); }
-void Input::release_all_keys() { g_state.keys.clear(); }
+bool Input::key_held(std::string_view name) {
+  return g_state.keys.find(name) != g_state.keys.end();
+}
+void Input::release_all_keys() {
+  g_state.keys.clear();
+}
 
 GameObject* Input::hit_test(Scene& scene, Vec2 point) {
   GameObject* best = nullptr;
@@ -94,9 +98,15 @@ bool Input::click(GameObject& obj) {
   return false;
 }
 
-int Screen::width() { return g_state.w; }
-int Screen::height() { return g_state.h; }
-Rect Screen::safe_area() { return g_state.safe_set ? g_state.safe : Rect{0, 0, static_cast<float>(g_state.w), static_cast<float>(g_state.h)}; }
+int Screen::width() {
+  return g_state.w;
+}
+int Screen::height() {
+  return g_state.h;
+}
+Rect Screen::safe_area() {
+  return g_state.safe_set ? g_state.safe : Rect{0, 0, static_cast<float>(g_state.w), static_cast<float>(g_state.h)};
+}
 void Screen::set_size(int w, int h) {
   g_state.w = w;
   g_state.h = h;
@@ -106,12 +116,24 @@ void Screen::set_safe_area(Rect r) {
   g_state.safe_set = true;
 }
 
-void reset_platform_state() { g_state = {}; }
+void reset_platform_state() {
+  g_state = {};
+}
 
-void Application::quit() { g_state.quit = true; }
-bool Application::quit_requested() { return g_state.quit; }
-void Application::reset_quit() { g_state.quit = false; }
-int Application::target_frame_rate() { return g_state.fps; }
-void Application::set_target_frame_rate(int fps) { g_state.fps = fps; }
+void Application::quit() {
+  g_state.quit = true;
+}
+bool Application::quit_requested() {
+  return g_state.quit;
+}
+void Application::reset_quit() {
+  g_state.quit = false;
+}
+int Application::target_frame_rate() {
+  return g_state.fps;
+}
+void Application::set_target_frame_rate(int fps) {
+  g_state.fps = fps;
+}
 
 }  // namespace eng

@@ -59,7 +59,6 @@ constexpr float kFileMargin = 0.01f;
 constexpr float kHalfSpan = Physics2D::kCellSize * Physics2D::kCells / 2;
 constexpr float kTop = kHalfSpan * (1 - 1e-6f);  // just inside the last cell
 
-
 bool before(const RaycastHit& x, std::uint32_t xo, const RaycastHit& y, std::uint32_t yo) {
   return x.distance < y.distance || (x.distance == y.distance && xo < yo);
 }

@@ -3,7 +3,9 @@
 namespace eng {
 namespace {
 // splitmix64 seeding a xoshiro256** generator: tiny, fast, and the same on every platform.
-constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 constexpr std::uint64_t splitmix(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -23,7 +25,9 @@ constinit State g_state = seeded(0x5eed);
 std::uint64_t* const g_s = g_state.s;
 }  // namespace
 
-void Random::seed(std::uint64_t s) { g_state = seeded(s); }
+void Random::seed(std::uint64_t s) {
+  g_state = seeded(s);
+}
 
 std::uint64_t Random::next_u64() {
   const std::uint64_t result = rotl(g_s[1] * 5, 7) * 9;
@@ -42,7 +46,9 @@ float Random::value() {
   return static_cast<float>(next_u64() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::range(float lo, float hi) {
+  return lo + (hi - lo) * value();
+}
 
 int Random::range_int(int lo, int hi) {
   if (hi <= lo) return lo;

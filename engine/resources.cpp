@@ -194,9 +194,12 @@ void Resources::set_root(std::string dir) {
 }
 
 void Resources::reread_index() {
-  if (auto files = read_resource_index(g_root)) g_files = std::set<std::string, std::less<>>(files->begin(), files->end());
+  if (auto files = read_resource_index(g_root))
+    g_files = std::set<std::string, std::less<>>(files->begin(), files->end());
 }
-const std::string& Resources::root() { return g_root; }
+const std::string& Resources::root() {
+  return g_root;
+}
 
 std::vector<const Sprite*> Resources::sprites(std::string_view folder) {
   std::vector<const Sprite*> out;

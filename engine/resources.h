@@ -29,7 +29,7 @@ struct AudioClip {
   std::string name;
   std::string path;
   std::string file;
-  float length = 0;  // seconds
+  float length = 0;               // seconds
   mutable void* chunk = nullptr;  // owned by the audio output that loaded it
 };
 

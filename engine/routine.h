@@ -87,7 +87,9 @@ struct NextFrame {
   void await_suspend(Routine::Handle h) const { h.promise().ready = nullptr; }
   void await_resume() const noexcept {}
 };
-inline NextFrame next_frame() { return {}; }
+inline NextFrame next_frame() {
+  return {};
+}
 
 // Suspends until a condition holds, checked once per frame.
 struct WaitUntil {
@@ -96,7 +98,9 @@ struct WaitUntil {
   void await_suspend(Routine::Handle h) const { h.promise().ready = condition; }
   void await_resume() const noexcept {}
 };
-inline WaitUntil wait_until(std::function<bool()> condition) { return WaitUntil{std::move(condition)}; }
+inline WaitUntil wait_until(std::function<bool()> condition) {
+  return WaitUntil{std::move(condition)};
+}
 // Suspends for a span of game time (seconds).
 WaitUntil wait_seconds(float seconds);
 

@@ -82,7 +82,8 @@ class Scene {
   std::uint64_t collected_epoch_ = 0;  // hierarchy epoch when the frame's updates began
   std::uint64_t collected_tree_ = 0;   // tree epoch when the frame list was collected
   bool collected_ = false;
-  std::vector<GameObject*> cover_;     // while a platform screen covers the game: what still runs             // frame_list_ holds a collected list
+  std::vector<GameObject*> cover_;  // while a platform screen covers the game: what still runs             //
+                                    // frame_list_ holds a collected list
   Scene* previous_ = nullptr;
 };
 

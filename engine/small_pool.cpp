@@ -6,10 +6,10 @@
 namespace eng::small_pool {
 namespace {
 
-constexpr std::size_t kGrain = 16;                // size classes are multiples of this
-constexpr std::size_t kLargest = 512;             // larger blocks go to the general allocator
+constexpr std::size_t kGrain = 16;     // size classes are multiples of this
+constexpr std::size_t kLargest = 512;  // larger blocks go to the general allocator
 constexpr std::size_t kClasses = kLargest / kGrain;
-constexpr std::size_t kChunk = 64 * 1024;         // blocks are carved from chunks of this size
+constexpr std::size_t kChunk = 64 * 1024;  // blocks are carved from chunks of this size
 
 struct FreeBlock {
   FreeBlock* next;
@@ -17,7 +17,7 @@ struct FreeBlock {
 
 struct Pool {
   FreeBlock* free[kClasses] = {};
-  char* chunk_at = nullptr;   // unused rest of the current chunk
+  char* chunk_at = nullptr;  // unused rest of the current chunk
   std::size_t chunk_left = 0;
 };
 
@@ -27,7 +27,9 @@ Pool& pool() {
   return *p;
 }
 
-std::size_t class_of(std::size_t n) { return (n + kGrain - 1) / kGrain - 1; }
+std::size_t class_of(std::size_t n) {
+  return (n + kGrain - 1) / kGrain - 1;
+}
 
 }  // namespace
 

@@ -17,8 +17,8 @@ std::string g_root = ".";
 
 // A plain name inside the folder: no separator of any platform, not "." or "..".
 bool valid_name(std::string_view name) {
-  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-         name != "." && name != "..";
+  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos && name != "." &&
+         name != "..";
 }
 
 bool write_all(int fd, std::string_view data) {
@@ -34,10 +34,16 @@ bool write_all(int fd, std::string_view data) {
 }
 }  // namespace
 
-void Storage::set_root(std::string dir) { g_root = std::move(dir); }
-const std::string& Storage::root() { return g_root; }
+void Storage::set_root(std::string dir) {
+  g_root = std::move(dir);
+}
+const std::string& Storage::root() {
+  return g_root;
+}
 
-std::string Storage::path_of(std::string_view name) { return g_root + "/" + std::string(name); }
+std::string Storage::path_of(std::string_view name) {
+  return g_root + "/" + std::string(name);
+}
 
 bool Storage::exists(std::string_view name) {
   std::error_code ec;

@@ -14,8 +14,8 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "pos", "scale", "size",
-                                   "alpha", "components", "children", "template"};
+const char* const kObjectKeys[] = {"name", "tag",   "layer",      "active",   "pos",     "scale",
+                                   "size", "alpha", "components", "children", "template"};
 
 // Templates may include templates; a cycle would never end.
 constexpr int kMaxTemplateDepth = 16;
@@ -148,7 +148,9 @@ GameObject& TemplateTree::build(Scene& scene, GameObject* parent) const {
   }
 }
 
-const TemplateTree& tree_of(const Template& t, int level) { return *shared_tree_of(t, level); }
+const TemplateTree& tree_of(const Template& t, int level) {
+  return *shared_tree_of(t, level);
+}
 
 void rethrow_in(const std::string& file, const DataError& e) {
   if (dynamic_cast<const PlacedError*>(&e)) throw;

@@ -22,7 +22,16 @@ class TemplateTree;
 // One object description, resolved: what it sets on the object it builds.
 struct TemplateNode {
   // Which values the description sets; the rest keep what the object already has.
-  enum Sets : unsigned { kName = 1, kTag = 2, kLayer = 4, kPos = 8, kScale = 16, kSize = 32, kAlpha = 64, kActive = 128 };
+  enum Sets : unsigned {
+    kName = 1,
+    kTag = 2,
+    kLayer = 4,
+    kPos = 8,
+    kScale = 16,
+    kSize = 32,
+    kAlpha = 64,
+    kActive = 128
+  };
   // A component to add, with the fields its configure gets (pointing into the template's data).
   struct Part {
     const ComponentType* type;

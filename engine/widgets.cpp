@@ -52,7 +52,9 @@ void Button::click() {
   for (auto& fn : fns) fn();
 }
 
-void Button::configure(const DataFields& f) { interactable = f.get_bool("interactable", interactable); }
+void Button::configure(const DataFields& f) {
+  interactable = f.get_bool("interactable", interactable);
+}
 
 void Toggle::set_is_on(bool on, bool notify) {
   if (on == on_) {
@@ -72,7 +74,9 @@ void Toggle::show_checkmark() {
     if (o->name() == checkmark) o->set_active(on_);
 }
 
-void Toggle::start() { show_checkmark(); }
+void Toggle::start() {
+  show_checkmark();
+}
 
 void Toggle::configure(const DataFields& f) {
   interactable = f.get_bool("interactable", interactable);
@@ -110,10 +114,16 @@ SilentOutput g_silent;
 AudioOutput* g_output = &g_silent;
 }  // namespace
 
-AudioOutput& AudioOutput::current() { return *g_output; }
-void AudioOutput::set_current(AudioOutput* out) { g_output = out ? out : &g_silent; }
+AudioOutput& AudioOutput::current() {
+  return *g_output;
+}
+void AudioOutput::set_current(AudioOutput* out) {
+  g_output = out ? out : &g_silent;
+}
 
-AudioSource::~AudioSource() { AudioOutput::current().forget(*this); }
+AudioSource::~AudioSource() {
+  AudioOutput::current().forget(*this);
+}
 
 void AudioSource::set_volume(float v) {
   volume_ = v < 0 ? 0 : v > 1 ? 1 : v;
@@ -142,7 +152,9 @@ void AudioSource::unpause() {
   AudioOutput::current().resume(*this);
 }
 
-bool AudioSource::is_playing() const { return AudioOutput::current().is_playing(*this); }
+bool AudioSource::is_playing() const {
+  return AudioOutput::current().is_playing(*this);
+}
 
 void AudioSource::start() {
   if (play_on_start) play();

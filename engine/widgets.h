@@ -24,10 +24,10 @@ class Image : public Graphic {
   enum class Fill { None, Horizontal, Vertical, Radial };
   const Sprite* sprite = nullptr;  // null: a plain rectangle of the colour
   Fill fill_method = Fill::None;
-  float fill_amount = 1.0f;        // 0..1 of the picture shown
-  bool fill_reverse = false;       // horizontal from the right, vertical from the top, radial anticlockwise
-  float corner_radius = 0;         // for plain rectangles: rounded corners in units
-  float slice[4] = {0, 0, 0, 0};   // nine-slice borders in sprite pixels (left, bottom, right, top)
+  float fill_amount = 1.0f;       // 0..1 of the picture shown
+  bool fill_reverse = false;      // horizontal from the right, vertical from the top, radial anticlockwise
+  float corner_radius = 0;        // for plain rectangles: rounded corners in units
+  float slice[4] = {0, 0, 0, 0};  // nine-slice borders in sprite pixels (left, bottom, right, top)
   void configure(const DataFields& f) override;
 };
 
@@ -35,9 +35,9 @@ class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
   std::string text;
-  int font_size = 40;      // in reference units
+  int font_size = 40;  // in reference units
   Align align = Align::Center;
-  bool wrap = false;       // wrap at the rectangle's width
+  bool wrap = false;  // wrap at the rectangle's width
   bool bold = false;
   float line_spacing = 1.0f;
   Color outline{0, 0, 0, 0};  // alpha 0: no outline

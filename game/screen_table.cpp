@@ -16,6 +16,7 @@ namespace game {
 namespace {
 // Places keep the gaps of the screens still to come (shop, skins, sign-in, tasks, settings,
 // leaderboard), so each of them is one row with its own numbers.
+// clang-format off
 const ScreenRow kScreens[] = {
     // field   object     controller                          uicsh  uigb   sjgx
     {"gg",     "ggxt",    attach<ggxt, &Registry::gg>,        0,     kNone, kNone},
@@ -29,8 +30,11 @@ const ScreenRow kScreens[] = {
     {"syjm",   "syjm",    attach<syjmkz, &Registry::syjm>,    8,     kNone, kNone},
     {"ydjm",   "ydjm",    attach<ydjmkz, &Registry::ydjm>,    16,    14,    kNone},
 };
+// clang-format on
 }  // namespace
 
-std::span<const ScreenRow> screen_table() { return kScreens; }
+std::span<const ScreenRow> screen_table() {
+  return kScreens;
+}
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/hooks.h"
 #include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 

@@ -92,7 +92,8 @@ void jljmkz::update() {
       fly(dt);
       if (landed()) hdjl();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/screen_panel.h"
 #include "ads/ggxt.h"
+#include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 #include "screens/syjmkz.h"
 
 namespace game {

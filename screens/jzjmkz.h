@@ -16,11 +16,11 @@ class jzjmkz : public ScreenPanel {
   static constexpr float kMinSeconds = 1.2f;  // the screen stays at least this long
   static constexpr float kBarSeconds = 1.1f;  // the bar follows the time until then
 
-  eng::GameObject* go = nullptr;   // go — the panel's own object
-  eng::Transform* mtr = nullptr;   // mtr — the panel's own transform
-  float jzdjs = 0;                 // jzdjs — seconds since loading began
-  eng::Image* jzjdt = nullptr;     // jzjdt — progress bar, filled from 0 to 1
-  int jzzt = 0;                    // jzzt — loading state: 0 idle, 1 requested, 2 loading, 3 loaded
+  eng::GameObject* go = nullptr;  // go — the panel's own object
+  eng::Transform* mtr = nullptr;  // mtr — the panel's own transform
+  float jzdjs = 0;                // jzdjs — seconds since loading began
+  eng::Image* jzjdt = nullptr;    // jzjdt — progress bar, filled from 0 to 1
+  int jzzt = 0;                   // jzzt — loading state: 0 idle, 1 requested, 2 loading, 3 loaded
 
   // uicsh — bind the bar "jzjdt".
   void uicsh() override;

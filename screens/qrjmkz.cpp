@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yzwt.h"
 #include "engine/bind.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 namespace {

@@ -16,15 +16,15 @@ namespace game {
 
 class qrjmkz : public eng::Component {
  public:
-  wtq sj;                            // sj — run when the dialog is confirmed; may be empty
-  eng::Text* tswz = nullptr;         // tswz — the message, "tswz"
-  eng::Text* djswz = nullptr;        // djswz — countdown text "djswz"; emptied at binding
-  eng::Transform* bjtr = nullptr;    // bjtr — the card "tsbj", its height follows the text
-  eng::Transform* jpbj = nullptr;    // jpbj — anchor of the optional icon, "jpbj"
-  float kd = 0;                      // kd — card width, read at binding and kept
-  float gd = 0;                      // gd — card height, read at binding and recomputed by sy
-  eng::Transform* mtr = nullptr;     // mtr — the dialog's own transform
-  eng::GameObject* gbkg = nullptr;   // gbkg — the cancel (close) button "gb"
+  wtq sj;                           // sj — run when the dialog is confirmed; may be empty
+  eng::Text* tswz = nullptr;        // tswz — the message, "tswz"
+  eng::Text* djswz = nullptr;       // djswz — countdown text "djswz"; emptied at binding
+  eng::Transform* bjtr = nullptr;   // bjtr — the card "tsbj", its height follows the text
+  eng::Transform* jpbj = nullptr;   // jpbj — anchor of the optional icon, "jpbj"
+  float kd = 0;                     // kd — card width, read at binding and kept
+  float gd = 0;                     // gd — card height, read at binding and recomputed by sy
+  eng::Transform* mtr = nullptr;    // mtr — the dialog's own transform
+  eng::GameObject* gbkg = nullptr;  // gbkg — the cancel (close) button "gb"
 
   // Card height per text line and the room for margins and buttons, and for an icon.
   static constexpr float kLineHeight = 85;
@@ -49,11 +49,11 @@ class qrjmkz : public eng::Component {
   // Pins the icon anchor and the text to the card's top edge and the buttons to its bottom edge
   // at the distances the template gives, so the card can grow without covering them.
   void lay_out(int n, bool icon, bool cancel);
-  eng::Transform* qdtr_ = nullptr;   // the confirm button "qdkg"
-  float jp_top_ = 0;                 // icon anchor below the card's top edge
-  float wz_top_ = 0;                 // text's top edge below the card's top edge
+  eng::Transform* qdtr_ = nullptr;       // the confirm button "qdkg"
+  float jp_top_ = 0;                     // icon anchor below the card's top edge
+  float wz_top_ = 0;                     // text's top edge below the card's top edge
   float qd_bottom_ = 0, gb_bottom_ = 0;  // buttons above the card's bottom edge
-  float qd_x_ = 0;                   // confirm button's x beside the cancel button
+  float qd_x_ = 0;                       // confirm button's x beside the cancel button
 };
 
 }  // namespace game

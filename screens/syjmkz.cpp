@@ -1,7 +1,6 @@
 #include "screens/syjmkz.h"
 
 #include "core/xt.h"
-
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/widgets.h"
@@ -18,7 +17,9 @@ const eng::AudioClip* clip_named(const std::string& mc) {
 
 }  // namespace
 
-bool syjmkz::can_play(const eng::AudioSource* p) { return p && p->is_active_and_enabled(); }
+bool syjmkz::can_play(const eng::AudioSource* p) {
+  return p && p->is_active_and_enabled();
+}
 
 void syjmkz::uicsh() {
   go = &game_object();

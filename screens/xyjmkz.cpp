@@ -1,12 +1,12 @@
 #include "screens/xyjmkz.h"
 
-#include "core/screen_panel.h"
 #include "ads/ggxt.h"
+#include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 #include "screens/ysjmkz.h"
 
 namespace game {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/screen_panel.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 #include "screens/zbjmkz.h"
 
 namespace game {
@@ -23,10 +23,10 @@ constexpr float kFirstLane = -368.0f;   // step 19
 constexpr float kSecondLane = -184.0f;  // step 20
 
 // The hint object of each step by number; step 1 has none.
-constexpr eng::GameObject* ydjmkz::* kHints[kYdSteps] = {
-    &ydjmkz::zbyd,  nullptr,        &ydjmkz::sjyd,  &ydjmkz::fkyd,   &ydjmkz::zsyd,   &ydjmkz::fsyd,  &ydjmkz::jbyd,
-    &ydjmkz::sdyd,  &ydjmkz::bdyd,  &ydjmkz::xlyd,  &ydjmkz::zdyd,   &ydjmkz::tlyd1,  &ydjmkz::tlyd2, &ydjmkz::hcyd1,
-    &ydjmkz::hcyd2, &ydjmkz::wjmsyd, &ydjmkz::wjwfyd, &ydjmkz::rwyd, &ydjmkz::bjyd,   &ydjmkz::sjyd1, &ydjmkz::sjyd2};
+constexpr eng::GameObject* ydjmkz::*kHints[kYdSteps] = {
+    &ydjmkz::zbyd,  nullptr,         &ydjmkz::sjyd,   &ydjmkz::fkyd, &ydjmkz::zsyd,  &ydjmkz::fsyd,  &ydjmkz::jbyd,
+    &ydjmkz::sdyd,  &ydjmkz::bdyd,   &ydjmkz::xlyd,   &ydjmkz::zdyd, &ydjmkz::tlyd1, &ydjmkz::tlyd2, &ydjmkz::hcyd1,
+    &ydjmkz::hcyd2, &ydjmkz::wjmsyd, &ydjmkz::wjwfyd, &ydjmkz::rwyd, &ydjmkz::bjyd,  &ydjmkz::sjyd1, &ydjmkz::sjyd2};
 
 void set_all(const std::vector<eng::Text*>& wz, int n) {
   for (eng::Text* t : wz) t->text = std::to_string(n);
@@ -37,7 +37,9 @@ void show(eng::GameObject* o) {
 
 }  // namespace
 
-bool ydjmkz::ydjc(YdStep a) { return !yxsj::jd || yxsj::jd->ydjc(a); }
+bool ydjmkz::ydjc(YdStep a) {
+  return !yxsj::jd || yxsj::jd->ydjc(a);
+}
 
 bool ydjmkz::raise(YdStep a) {
   if (!xt::hints_on() || ydjc(a)) return false;
@@ -58,14 +60,14 @@ void ydjmkz::uicsh() {
     void (ydjmkz::*fn)();
   };
   static constexpr Handler kButtons[] = {
-      {"gb", &ydjmkz::gb},           {"zbkg", &ydjmkz::zbydjs},   {"sjkg", &ydjmkz::sjydjs},
-      {"sjkg1", &ydjmkz::sjyd1js},   {"sjkg2", &ydjmkz::sjyd2js}, {"fkkg", &ydjmkz::fkydjs},
-      {"zskg", &ydjmkz::zsydjs},     {"fskg", &ydjmkz::fsydjs},   {"wjmskg", &ydjmkz::wjmsydjs},
-      {"tlkg1", &ydjmkz::tlyd1js},   {"tlkg2", &ydjmkz::tlyd2js}, {"hckg1", &ydjmkz::hcyd1js},
+      {"gb", &ydjmkz::gb},         {"zbkg", &ydjmkz::zbydjs},   {"sjkg", &ydjmkz::sjydjs},
+      {"sjkg1", &ydjmkz::sjyd1js}, {"sjkg2", &ydjmkz::sjyd2js}, {"fkkg", &ydjmkz::fkydjs},
+      {"zskg", &ydjmkz::zsydjs},   {"fskg", &ydjmkz::fsydjs},   {"wjmskg", &ydjmkz::wjmsydjs},
+      {"tlkg1", &ydjmkz::tlyd1js}, {"tlkg2", &ydjmkz::tlyd2js}, {"hckg1", &ydjmkz::hcyd1js},
       {"hckg2", &ydjmkz::hcyd2js}};
-  static constexpr const char* kHintNames[kYdSteps] = {
-      "zbyd",  nullptr, "sjyd",  "fkyd",   "zsyd",   "fsyd", "jbyd", "sdyd",  "bdyd",  "xlyd", "zdyd",
-      "tlyd1", "tlyd2", "hcyd1", "hcyd2", "wjmsyd", "wjwfyd", "rwyd", "bjyd", "sjyd1", "sjyd2"};
+  static constexpr const char* kHintNames[kYdSteps] = {"zbyd",  nullptr,  "sjyd",   "fkyd", "zsyd",  "fsyd",  "jbyd",
+                                                       "sdyd",  "bdyd",   "xlyd",   "zdyd", "tlyd1", "tlyd2", "hcyd1",
+                                                       "hcyd2", "wjmsyd", "wjwfyd", "rwyd", "bjyd",  "sjyd1", "sjyd2"};
   const eng::Binder b(*go, "ydjm");
   for (int a = 0; a < kYdSteps; ++a)
     if (kHintNames[a]) this->*kHints[a] = b.object(kHintNames[a]);

@@ -17,38 +17,38 @@ namespace game {
 
 class ydjmkz : public ScreenPanel {
  public:
-  eng::GameObject* go = nullptr;       // go — the panel's own object
-  eng::Transform* mtr = nullptr;       // mtr — the panel's own transform
-  YdStep dqyd{-1};                     // dqyd — number of the step shown last (-1: none yet); stays after closing
-  eng::ParticleSystem* ywtx = nullptr; // ywtx — sparkle burst played whenever a step is shown
-  eng::GameObject* zbyd = nullptr;     // zbyd — step 0: welcome over the prepared board
-  eng::GameObject* zsyd = nullptr;     // zsyd — step 4: diamonds and the diamond target
-  eng::GameObject* fsyd = nullptr;     // fsyd — step 5: score and the score target
-  eng::GameObject* sjyd = nullptr;     // sjyd — step 2: launch the armed merge-prop shot (middle column)
-  eng::GameObject* sjyd1 = nullptr;    // sjyd1 — step 19: the first launch (left column)
-  eng::GameObject* sjyd2 = nullptr;    // sjyd2 — step 20: the second launch after the first merge
-  eng::GameObject* tlyd1 = nullptr;    // tlyd1 — step 11: a lane is blocked
-  eng::GameObject* tlyd2 = nullptr;    // tlyd2 — step 12: use the push-up
-  eng::GameObject* hcyd1 = nullptr;    // hcyd1 — step 13: nothing to merge with
-  eng::GameObject* hcyd2 = nullptr;    // hcyd2 — step 14: use the merge prop
-  eng::GameObject* jbyd = nullptr;     // jbyd — step 6: coin block
-  eng::GameObject* zdyd = nullptr;     // zdyd — step 10: bomb block
-  eng::GameObject* bdyd = nullptr;     // bdyd — step 8: freeze block
-  eng::GameObject* xlyd = nullptr;     // xlyd — step 9: speed-up block
-  eng::GameObject* sdyd = nullptr;     // sdyd — step 7: locked block
-  eng::GameObject* wjmsyd = nullptr;   // wjmsyd — step 15: endless mode unlocked
-  eng::GameObject* wjwfyd = nullptr;   // wjwfyd — step 16: how endless mode plays, the best score
-  eng::GameObject* fkyd = nullptr;     // fkyd — step 3: the next blocks and the loss line
-  eng::GameObject* rwyd = nullptr;     // rwyd — step 17: daily tasks
-  eng::GameObject* bjyd = nullptr;     // bjyd — step 18: the big-block explosion
-  eng::Transform* zstb = nullptr;      // zstb — copy of the diamond icon, laid over the game screen's
-  eng::Transform* yxfs = nullptr;      // yxfs — copy of the score display, laid over the game screen's
-  std::vector<eng::Text*> tlslwz;      // tlslwz — every push-up count text
-  std::vector<eng::Text*> hcslwz;      // hcslwz — every merge-prop count text
-  eng::Text* dqfswz = nullptr;         // dqfswz — score of this game
-  eng::Text* gkfswz = nullptr;         // gkfswz — the level's score target
-  eng::Text* dqzswz = nullptr;         // dqzswz — diamonds gained / the level's diamond target
-  eng::Text* wjfssm = nullptr;         // wjfssm — endless best-score message
+  eng::GameObject* go = nullptr;        // go — the panel's own object
+  eng::Transform* mtr = nullptr;        // mtr — the panel's own transform
+  YdStep dqyd{-1};                      // dqyd — number of the step shown last (-1: none yet); stays after closing
+  eng::ParticleSystem* ywtx = nullptr;  // ywtx — sparkle burst played whenever a step is shown
+  eng::GameObject* zbyd = nullptr;      // zbyd — step 0: welcome over the prepared board
+  eng::GameObject* zsyd = nullptr;      // zsyd — step 4: diamonds and the diamond target
+  eng::GameObject* fsyd = nullptr;      // fsyd — step 5: score and the score target
+  eng::GameObject* sjyd = nullptr;      // sjyd — step 2: launch the armed merge-prop shot (middle column)
+  eng::GameObject* sjyd1 = nullptr;     // sjyd1 — step 19: the first launch (left column)
+  eng::GameObject* sjyd2 = nullptr;     // sjyd2 — step 20: the second launch after the first merge
+  eng::GameObject* tlyd1 = nullptr;     // tlyd1 — step 11: a lane is blocked
+  eng::GameObject* tlyd2 = nullptr;     // tlyd2 — step 12: use the push-up
+  eng::GameObject* hcyd1 = nullptr;     // hcyd1 — step 13: nothing to merge with
+  eng::GameObject* hcyd2 = nullptr;     // hcyd2 — step 14: use the merge prop
+  eng::GameObject* jbyd = nullptr;      // jbyd — step 6: coin block
+  eng::GameObject* zdyd = nullptr;      // zdyd — step 10: bomb block
+  eng::GameObject* bdyd = nullptr;      // bdyd — step 8: freeze block
+  eng::GameObject* xlyd = nullptr;      // xlyd — step 9: speed-up block
+  eng::GameObject* sdyd = nullptr;      // sdyd — step 7: locked block
+  eng::GameObject* wjmsyd = nullptr;    // wjmsyd — step 15: endless mode unlocked
+  eng::GameObject* wjwfyd = nullptr;    // wjwfyd — step 16: how endless mode plays, the best score
+  eng::GameObject* fkyd = nullptr;      // fkyd — step 3: the next blocks and the loss line
+  eng::GameObject* rwyd = nullptr;      // rwyd — step 17: daily tasks
+  eng::GameObject* bjyd = nullptr;      // bjyd — step 18: the big-block explosion
+  eng::Transform* zstb = nullptr;       // zstb — copy of the diamond icon, laid over the game screen's
+  eng::Transform* yxfs = nullptr;       // yxfs — copy of the score display, laid over the game screen's
+  std::vector<eng::Text*> tlslwz;       // tlslwz — every push-up count text
+  std::vector<eng::Text*> hcslwz;       // hcslwz — every merge-prop count text
+  eng::Text* dqfswz = nullptr;          // dqfswz — score of this game
+  eng::Text* gkfswz = nullptr;          // gkfswz — the level's score target
+  eng::Text* dqzswz = nullptr;          // dqzswz — diamonds gained / the level's diamond target
+  eng::Text* wjfssm = nullptr;          // wjfssm — endless best-score message
 
   // ydjc — step a is done. A step that cannot be shown (no record, a number out of range) counts
   // as done, so nothing waits for it.

@@ -1,10 +1,10 @@
 #include "screens/ysjmkz.h"
 
+#include "core/hooks.h"
 #include "core/screen_panel.h"
 #include "core/xt.h"
 #include "engine/bind.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 
@@ -21,9 +21,13 @@ void ysjmkz::uicsh() {
     });
 }
 
-void ysjmkz::yszcxs() { ymxs(yszc, yhxy); }
+void ysjmkz::yszcxs() {
+  ymxs(yszc, yhxy);
+}
 
-void ysjmkz::yhxyxs() { ymxs(yhxy, yszc); }
+void ysjmkz::yhxyxs() {
+  ymxs(yhxy, yszc);
+}
 
 void ysjmkz::ymxs(eng::GameObject* on, eng::GameObject* off) {
   xs();

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "core/hooks.h"
 #include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 
 namespace game {
 
@@ -106,9 +106,9 @@ void zbjmkz::gb() {
 }
 
 void zbjmkz::yqcsh() {
-  for (eng::GameObject* o : {djsyq, jdksyq, jdslyq, jdsbyq, jdjxyq, wjksyq, wjsbyq, wjjxyq, sjxx, lpxx, gbkg,
-                             kskg, xygkg, cxkg, jxkg, ggkskg, ggjxkg, fhgbkg, sbcxkg, hplpxz, hplplq, tllpxz,
-                             tllplq, hclpxz, hclplq})
+  for (eng::GameObject* o :
+       {djsyq, jdksyq, jdslyq, jdsbyq, jdjxyq, wjksyq, wjsbyq, wjjxyq, sjxx,   lpxx,   gbkg,   kskg,  xygkg,
+        cxkg,  jxkg,   ggkskg, ggjxkg, fhgbkg, sbcxkg, hplpxz, hplplq, tllpxz, tllplq, hclpxz, hclplq})
     eng::set_active_if_present(o, false);
   eng::set_active_if_present(zjmkg, true);
   eng::set_active_if_present(sygb, true);
@@ -140,19 +140,27 @@ void zbjmkz::update() {
 
 eng::GameObject* zbjmkz::xzbj(int i) const {
   switch (i) {
-    case 0: return hplpxz;
-    case 1: return tllpxz;
-    case 2: return hclpxz;
-    default: return nullptr;
+    case 0:
+      return hplpxz;
+    case 1:
+      return tllpxz;
+    case 2:
+      return hclpxz;
+    default:
+      return nullptr;
   }
 }
 
 eng::GameObject* zbjmkz::lqbj(int i) const {
   switch (i) {
-    case 0: return hplplq;
-    case 1: return tllplq;
-    case 2: return hclplq;
-    default: return nullptr;
+    case 0:
+      return hplplq;
+    case 1:
+      return tllplq;
+    case 2:
+      return hclplq;
+    default:
+      return nullptr;
   }
 }
 

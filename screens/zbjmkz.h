@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_panel.h"
 #include "core/sp.h"
 #include "core/wtq.h"
-#include "core/screen_panel.h"
 
 namespace eng {
 class ParticleSystem;
@@ -22,9 +22,9 @@ namespace game {
 
 class zbjmkz : public ScreenPanel {
  public:
-  eng::GameObject* go = nullptr;    // go — the panel's own object
-  eng::Transform* mtr = nullptr;    // mtr — the panel's own transform
-  eng::Transform* mbwt = nullptr;   // mbwt — level-target heading; lowered on the classic pause
+  eng::GameObject* go = nullptr;   // go — the panel's own object
+  eng::Transform* mtr = nullptr;   // mtr — the panel's own transform
+  eng::Transform* mbwt = nullptr;  // mbwt — level-target heading; lowered on the classic pause
 
   // The seven state groups.
   eng::GameObject* jdksyq = nullptr;  // jdksyq — classic preparation / classic pause
@@ -38,28 +38,28 @@ class zbjmkz : public ScreenPanel {
   eng::GameObject* lpxx = nullptr;    // lpxx — three-prop gift choice
 
   // Buttons that states show and hide.
-  eng::GameObject* gbkg = nullptr;     // gbkg — close the pause panel
-  eng::GameObject* fhgbkg = nullptr;   // fhgbkg — decline (or finish) a revive offer
-  eng::GameObject* zjmkg = nullptr;    // zjmkg — back to the main menu (always shown)
-  eng::GameObject* sygb = nullptr;     // sygb — sound is off: press to switch it on
-  eng::GameObject* sykq = nullptr;     // sykq — sound is on: press to switch it off (lies over sygb)
-  eng::GameObject* kskg = nullptr;     // kskg — start the game
-  eng::GameObject* xygkg = nullptr;    // xygkg — next level
-  eng::GameObject* cxkg = nullptr;     // cxkg — restart (pause, classic final failure)
-  eng::GameObject* jxkg = nullptr;     // jxkg — continue after the pause
-  eng::GameObject* sbcxkg = nullptr;   // sbcxkg — restart (endless final failure)
-  eng::GameObject* ggkskg = nullptr;   // ggkskg — watch a video, take the chosen prop and start
-  eng::GameObject* ggjxkg = nullptr;   // ggjxkg — watch a video to revive
+  eng::GameObject* gbkg = nullptr;    // gbkg — close the pause panel
+  eng::GameObject* fhgbkg = nullptr;  // fhgbkg — decline (or finish) a revive offer
+  eng::GameObject* zjmkg = nullptr;   // zjmkg — back to the main menu (always shown)
+  eng::GameObject* sygb = nullptr;    // sygb — sound is off: press to switch it on
+  eng::GameObject* sykq = nullptr;    // sykq — sound is on: press to switch it off (lies over sygb)
+  eng::GameObject* kskg = nullptr;    // kskg — start the game
+  eng::GameObject* xygkg = nullptr;   // xygkg — next level
+  eng::GameObject* cxkg = nullptr;    // cxkg — restart (pause, classic final failure)
+  eng::GameObject* jxkg = nullptr;    // jxkg — continue after the pause
+  eng::GameObject* sbcxkg = nullptr;  // sbcxkg — restart (endless final failure)
+  eng::GameObject* ggkskg = nullptr;  // ggkskg — watch a video, take the chosen prop and start
+  eng::GameObject* ggjxkg = nullptr;  // ggjxkg — watch a video to revive
 
-  eng::GameObject* djsyq = nullptr;    // djsyq — hearts-insufficient panel with the heart countdown
+  eng::GameObject* djsyq = nullptr;  // djsyq — hearts-insufficient panel with the heart countdown
 
   // Per gift prop: the selected mark (…xz) and the received mark (…lq).
-  eng::GameObject* hplpxz = nullptr;   // hplpxz — hearts selected
-  eng::GameObject* hplplq = nullptr;   // hplplq — hearts received
-  eng::GameObject* tllpxz = nullptr;   // tllpxz — push-up selected
-  eng::GameObject* tllplq = nullptr;   // tllplq — push-up received
-  eng::GameObject* hclpxz = nullptr;   // hclpxz — merge prop selected
-  eng::GameObject* hclplq = nullptr;   // hclplq — merge prop received
+  eng::GameObject* hplpxz = nullptr;  // hplpxz — hearts selected
+  eng::GameObject* hplplq = nullptr;  // hplplq — hearts received
+  eng::GameObject* tllpxz = nullptr;  // tllpxz — push-up selected
+  eng::GameObject* tllplq = nullptr;  // tllplq — push-up received
+  eng::GameObject* hclpxz = nullptr;  // hclpxz — merge prop selected
+  eng::GameObject* hclplq = nullptr;  // hclplq — merge prop received
 
   // Every text of that name in the panel; all members show the same value.
   std::vector<eng::Text*> hpwz;    // hpwz — hearts owned
@@ -80,10 +80,10 @@ class zbjmkz : public ScreenPanel {
 
   eng::ParticleSystem* ywtx = nullptr;  // ywtx — effect played each time the panel opens
 
-  std::vector<SP> splb;  // splb — the three gift entries: hearts, push-up, merge prop (one each)
-  int ggcs = 0;          // ggcs — revive videos watched in the current endless offer; >0 freezes the choice
-  int kslp = -1;         // kslp — prop chosen for the video-paid start: -1 none, else index into splb
-  int fhlp = 0;          // fhlp — prop chosen for the endless revive (index into splb)
+  std::vector<SP> splb;       // splb — the three gift entries: hearts, push-up, merge prop (one each)
+  int ggcs = 0;               // ggcs — revive videos watched in the current endless offer; >0 freezes the choice
+  int kslp = -1;              // kslp — prop chosen for the video-paid start: -1 none, else index into splb
+  int fhlp = 0;               // fhlp — prop chosen for the endless revive (index into splb)
   bool isReturnMeun = false;  // a start was attempted: the next return to the menu shows an interstitial
 
   // Panel (zbjmkz.cpp).

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "ads/ggxt.h"
-#include "core/screen_panel.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "screens/jbxxkz.h"
-#include "core/hooks.h"
 #include "screens/syjmkz.h"
 #include "screens/zbjmkz.h"
 #include "screens/zjmkz.h"
@@ -20,7 +20,6 @@
 namespace game {
 
 namespace {
-
 
 // Ends the banner of a preparation, if one is showing.
 void end_banner() {
@@ -48,11 +47,19 @@ void zbjmkz::wjmszb() {
   }
 }
 
-void zbjmkz::xzsp0() { xzsp(0); }
-void zbjmkz::xzsp1() { xzsp(1); }
-void zbjmkz::xzsp2() { xzsp(2); }
+void zbjmkz::xzsp0() {
+  xzsp(0);
+}
+void zbjmkz::xzsp1() {
+  xzsp(1);
+}
+void zbjmkz::xzsp2() {
+  xzsp(2);
+}
 
-bool zbjmkz::fhxz() const { return wjjxyq && wjjxyq->active_self(); }
+bool zbjmkz::fhxz() const {
+  return wjjxyq && wjjxyq->active_self();
+}
 
 void zbjmkz::xzsp(int i) {
   if (ggcs > 0) return;

@@ -5,18 +5,17 @@
 
 #include "ads/ggxt.h"
 #include "board/yxjmkz.h"
+#include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 #include "screens/zbjmkz.h"
 
 namespace game {
 
 namespace {
-
 
 // Daily task counters: entry 0 counts watched videos, entry 1 cleared levels.
 constexpr std::size_t kClearedLevels = 1;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/screen_panel.h"
 #include "ads/ggxt.h"
+#include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/widgets.h"
-#include "core/hooks.h"
 #include "screens/zbjmkz.h"
 
 namespace game {
@@ -58,7 +58,9 @@ void zjmkz::sjgx() {
   if (hphftb) hphftb->set_active(jd->hp < kMaxHearts);
 }
 
-void zjmkz::czsj() { cpggdjs = kIdleSeconds; }
+void zjmkz::czsj() {
+  cpggdjs = kIdleSeconds;
+}
 
 void zjmkz::jdmszb() {
   xt::yxms = 0;

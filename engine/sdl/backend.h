@@ -10,13 +10,13 @@ namespace eng {
 class Scene;
 
 struct BackendOptions {
-  int window_width = 540;   // window size in pixels (the 1080 × 1920 reference space is letterboxed)
+  int window_width = 540;  // window size in pixels (the 1080 × 1920 reference space is letterboxed)
   int window_height = 960;
   std::string title = "Quillaby";
-  std::string font_file;    // empty: find a CJK font on the system
-  int font_index = -1;      // face inside a .ttc collection; -1: the font's default
-  bool audio = true;        // false: never open an audio device
-  bool vsync = true;        // window: wait for the display's refresh when presenting
+  std::string font_file;  // empty: find a CJK font on the system
+  int font_index = -1;    // face inside a .ttc collection; -1: the font's default
+  bool audio = true;      // false: never open an audio device
+  bool vsync = true;      // window: wait for the display's refresh when presenting
 };
 
 class Backend {

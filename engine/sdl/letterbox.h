@@ -17,7 +17,7 @@ class Letterbox {
   Letterbox() : Letterbox(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight)) {}
   Letterbox(int window_width, int window_height);
 
-  float scale() const { return scale_; }     // pixels per reference unit
+  float scale() const { return scale_; }          // pixels per reference unit
   PixelRect content() const { return content_; }  // the reference space's picture, bars excluded
 
   // Window pixels -> reference coordinates (points in the bars map outside the reference space).

@@ -11,7 +11,9 @@
 namespace eng::sdl {
 namespace {
 constexpr int kFirstChannels = 8;
-int mixer_volume(const AudioSource& s) { return static_cast<int>(std::lround(s.volume() * MIX_MAX_VOLUME)); }
+int mixer_volume(const AudioSource& s) {
+  return static_cast<int>(std::lround(s.volume() * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 MixerOutput::MixerOutput() {

@@ -36,9 +36,9 @@ class MixerOutput : public AudioOutput {
   void* chunk(const AudioClip& clip);
 
   bool open_ = false;
-  std::vector<AudioSource*> owners_;                   // by channel; null: free
-  std::unordered_map<std::string, void*> chunks_;      // decoded clips by file (null: would not load)
-  std::unordered_set<const void*> ours_;               // the chunks this output decoded
+  std::vector<AudioSource*> owners_;                            // by channel; null: free
+  std::unordered_map<std::string, void*> chunks_;               // decoded clips by file (null: would not load)
+  std::unordered_set<const void*> ours_;                        // the chunks this output decoded
   std::unordered_map<const AudioClip*, std::string> assigned_;  // slots we filled, with the clip's path
 };
 

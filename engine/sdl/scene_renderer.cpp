@@ -12,9 +12,15 @@
 
 namespace eng::sdl {
 namespace {
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-SDL_Color to_sdl(const Color& c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
-SDL_FRect to_frect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+SDL_Color to_sdl(const Color& c, float alpha) {
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+SDL_FRect to_frect(const PixelRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
 SDL_Rect to_rect(const PixelRect& r) {
   return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.w)),
           static_cast<int>(std::lround(r.h))};
@@ -102,7 +108,8 @@ void SceneRenderer::draw_image(const Image& image, const Transform& t, float alp
       Vec2 pts[8];
       shapes_.fan(pts, radial_fan(dst, image.fill_amount, image.fill_reverse, pts), dst, nullptr, color);
     } else if (fill || image.corner_radius <= 0) {
-      const PixelRect shown = fill ? linear_fill(dst, 1, 1, image.fill_method, image.fill_amount, image.fill_reverse).dst : dst;
+      const PixelRect shown =
+          fill ? linear_fill(dst, 1, 1, image.fill_method, image.fill_amount, image.fill_reverse).dst : dst;
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
       const SDL_FRect r = to_frect(shown);
       SDL_RenderFillRectF(renderer_, &r);
@@ -173,7 +180,8 @@ void SceneRenderer::draw_text(const Text& text, const Transform& t, float alpha)
   y = std::round(y);
 
   if (text.outline.a > 0 && outline.a > 0) {
-    style.outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.pixel_size) / 16)));  // rim ~6 % of the size
+    style.outline =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(style.pixel_size) / 16)));  // rim ~6 % of the size
     const TextCache::Block& rim = texts_.get(text.text, style);
     if (rim.texture) {
       modulate(rim.texture, outline);
@@ -200,9 +208,8 @@ void SceneRenderer::draw_particles(const ParticleSystem& ps, float alpha) {
     if (size <= 0) continue;
     const Color& a = ps.color_start;
     const Color& b = ps.color_end;
-    const SDL_Color c = to_sdl({a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
-                                a.a + (b.a - a.a) * k},
-                               alpha);
+    const SDL_Color c =
+        to_sdl({a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k}, alpha);
     if (c.a == 0) continue;
     modulate(tex, c);
     const Vec2 at = box_.to_pixels(p.pos) + offset_;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kHalfPi = 1.57079632679f;
 }
 
-void ShapePainter::vertex(Vec2 p, SDL_Color c, SDL_FPoint uv) { vertices_.push_back({{p.x, p.y}, c, uv}); }
+void ShapePainter::vertex(Vec2 p, SDL_Color c, SDL_FPoint uv) {
+  vertices_.push_back({{p.x, p.y}, c, uv});
+}
 
 void ShapePainter::rounded_rect(const PixelRect& r, float radius_px, SDL_Color color) {
   const float radius = std::clamp(radius_px, 0.5f, std::min(r.w, r.h) / 2);

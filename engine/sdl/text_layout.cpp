@@ -15,9 +15,9 @@ std::size_t sequence_length(unsigned char c) {
 // Punctuation that never starts a line: when a break between characters would put it first on
 // the next line, it hangs at the end of this one instead.
 bool closes(std::string_view ch) {
-  static constexpr std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！", "）", "」", "』",
-                                                  "》", "〉", "】", "”", "’", "…", ",", ".", ";", ":",
-                                                  "?", "!", ")"};
+  static constexpr std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！", "）",
+                                                  "」", "』", "》", "〉", "】", "”",  "’",  "…",
+                                                  ",",  ".",  ";",  ":",  "?",  "!",  ")"};
   for (std::string_view c : kClosing)
     if (ch == c) return true;
   return false;

@@ -27,10 +27,10 @@ class TextureStore {
 
  private:
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, SDL_Texture*> by_file_;     // one texture per picture file
-  std::unordered_set<const void*> ours_;                      // the textures this store made
+  std::unordered_map<std::string, SDL_Texture*> by_file_;    // one texture per picture file
+  std::unordered_set<const void*> ours_;                     // the textures this store made
   std::unordered_map<const Sprite*, std::string> assigned_;  // slots we filled, with the sprite's path
-  std::unordered_set<std::string> failed_;  // files that would not load: reported once
+  std::unordered_set<std::string> failed_;                   // files that would not load: reported once
   SDL_Texture* dot_ = nullptr;
 };
 

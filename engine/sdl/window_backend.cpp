@@ -20,11 +20,10 @@ namespace {
 
 class WindowBackend : public Backend {
  public:
-  WindowBackend(const BackendOptions& options, const sdl::FontChoice& font)
-      : context_(sdl::SdlContext::Video::System) {
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.window_width, options.window_height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  WindowBackend(const BackendOptions& options, const sdl::FontChoice& font) : context_(sdl::SdlContext::Video::System) {
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.window_width,
+                         options.window_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("window: cannot open: ") + SDL_GetError());
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -73,7 +72,8 @@ class WindowBackend : public Backend {
     refresh_size();
     scene_renderer_->draw(scene, box_);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, pixel_w_, pixel_h_, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+    bool ok = shot &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok) Log::warn("window: cannot write screenshot " + file + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);

@@ -61,14 +61,23 @@ class FakeNetwork : public ad::AdNetwork,
   ad::SplashManager* splash_manager() override { return this; }
   ad::NativeAdManager* native_ad_manager() override { return this; }
 
-  void load_splash(const ad::AdSlot& s, std::shared_ptr<ad::SplashLoadListener> l) override { last_slot = s, splash_load = l; }
-  void load_full_screen_video(const ad::AdSlot& s, std::shared_ptr<ad::FullScreenLoadListener> l) override { last_slot = s, full_load = l; }
-  void load_reward_video(const ad::AdSlot& s, std::shared_ptr<ad::RewardLoadListener> l) override { last_slot = s, reward_load = l; }
-  void load_express_banner(const ad::AdSlot& s, std::shared_ptr<ad::ExpressLoadListener> l) override { last_slot = s, express_load = l; }
+  void load_splash(const ad::AdSlot& s, std::shared_ptr<ad::SplashLoadListener> l) override {
+    last_slot = s, splash_load = l;
+  }
+  void load_full_screen_video(const ad::AdSlot& s, std::shared_ptr<ad::FullScreenLoadListener> l) override {
+    last_slot = s, full_load = l;
+  }
+  void load_reward_video(const ad::AdSlot& s, std::shared_ptr<ad::RewardLoadListener> l) override {
+    last_slot = s, reward_load = l;
+  }
+  void load_express_banner(const ad::AdSlot& s, std::shared_ptr<ad::ExpressLoadListener> l) override {
+    last_slot = s, express_load = l;
+  }
 
   void show(std::shared_ptr<ad::SplashAd>, ad::HostActivity&) override { ++splash_shows; }
   void remove(ad::HostActivity&) override { ++splash_removals; }
-  void show_express(std::shared_ptr<ad::ExpressAd>, ad::HostActivity&, std::shared_ptr<ad::ExpressInteractionListener> i,
+  void show_express(std::shared_ptr<ad::ExpressAd>, ad::HostActivity&,
+                    std::shared_ptr<ad::ExpressInteractionListener> i,
                     std::shared_ptr<ad::DislikeListener> d) override {
     ++express_shows;
     express_interaction = i;

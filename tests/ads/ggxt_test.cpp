@@ -1,17 +1,18 @@
 // The ad scheduler in the real scene with the stand-in network: splash to loading screen,
 // rewarded requests and their one payment, interstitial counting, the banner.
+#include "ads/ggxt.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "ads/ggxt.h"
 #include "ads/sdkkz.h"
 #include "ads/standin_network.h"
 #include "core/xt.h"
-#include "game/reset.h"
 #include "core/yxsj.h"
 #include "engine/input.h"
+#include "game/reset.h"
 #include "screens/jzjmkz.h"
 #include "screens/syjmkz.h"
 #include "tests/support/game_scene.h"
@@ -20,7 +21,9 @@ namespace game::test {
 namespace {
 
 constexpr int kFps = 60;
-int frames_for(float seconds) { return static_cast<int>(std::ceil(seconds * kFps)) + 2; }
+int frames_for(float seconds) {
+  return static_cast<int>(std::ceil(seconds * kFps)) + 2;
+}
 
 class SchedulerTest : public GameSceneTest {
  protected:
@@ -81,10 +84,14 @@ TEST_F(SchedulerTest, ANewRecordsFirstRewardPaysAtOnceWithoutAVideo) {
 
 TEST_F(SchedulerTest, LabelsEndAsTheTableSays) {
   const std::pair<const char*, const char*> table[] = {
-      {"激励视频_经典模式复活_开始", "激励视频_经典模式复活_结束"}, {"激励视频_无尽模式复活_开始", "激励视频_无尽模式复活_结束"},
-      {"激励视频_商店体力_开始", "激励视频_商店体力_结束"},         {"激励视频_商店助推_开始", "激励视频_商店助推_结束"},
-      {"激励视频_商店合成_开始", "激励视频_商店合成_结束"},         {"激励视频_商店金币_开始", "激励视频_商店金币_结束"},
-      {"激励视频_签到_开始", "激励视频_签到_结束"},                 {"激励视频_签到_结束", "未找到视频点击节点"},
+      {"激励视频_经典模式复活_开始", "激励视频_经典模式复活_结束"},
+      {"激励视频_无尽模式复活_开始", "激励视频_无尽模式复活_结束"},
+      {"激励视频_商店体力_开始", "激励视频_商店体力_结束"},
+      {"激励视频_商店助推_开始", "激励视频_商店助推_结束"},
+      {"激励视频_商店合成_开始", "激励视频_商店合成_结束"},
+      {"激励视频_商店金币_开始", "激励视频_商店金币_结束"},
+      {"激励视频_签到_开始", "激励视频_签到_结束"},
+      {"激励视频_签到_结束", "未找到视频点击节点"},
       {"", "未找到视频点击节点"},
   };
   for (const auto& [start_label, end] : table) EXPECT_EQ(ggxt::end_label(start_label), end) << start_label;

@@ -1,5 +1,7 @@
 // The ad network adapter against a network that answers only when the test says so: flags, the
 // slots it asks for, and the exact log lines of every answer.
+#include "ads/sdkkz.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,13 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "ads/sdkkz.h"
 #include "core/xt.h"
-#include "game/reset.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "fake_network.h"
+#include "game/reset.h"
 
 namespace game::test {
 namespace {
@@ -49,7 +50,9 @@ class AdapterTest : public ::testing::Test {
 
 constexpr auto D = eng::LogLevel::Debug;
 constexpr auto E = eng::LogLevel::Error;
-std::pair<eng::LogLevel, std::string> line(eng::LogLevel l, std::string text) { return {l, std::move(text)}; }
+std::pair<eng::LogLevel, std::string> line(eng::LogLevel l, std::string text) {
+  return {l, std::move(text)};
+}
 
 TEST_F(AdapterTest, StartsTheNetworkAndLogsItsAnswer) {
   sdk->csh();

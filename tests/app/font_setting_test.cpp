@@ -12,8 +12,8 @@ TEST(FontSetting, EmptyByDefaultSoTheShippedFontDraws) {
 }
 
 TEST(FontSetting, NamesAFileAndAFaceOfItsCollection) {
-  const app::Settings s =
-      app::settings_from_text(R"({"font": "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "font_face": 2})", "s.json");
+  const app::Settings s = app::settings_from_text(
+      R"({"font": "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "font_face": 2})", "s.json");
   EXPECT_EQ(s.font_file, "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
   EXPECT_EQ(s.font_face, 2);
   for (const char* bad : {R"({"font_face": -1})", R"({"font_face": 1.5})", R"({"font_face": "2"})"}) {

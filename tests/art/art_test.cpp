@@ -2,7 +2,6 @@
 // size and an alpha channel; the generator reproduces the shipped bytes exactly.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -75,13 +74,16 @@ std::uint32_t be32(const std::string& s, size_t at) {
          (std::uint32_t(std::uint8_t(s[at + 2])) << 8) | std::uint32_t(std::uint8_t(s[at + 3]));
 }
 
-fs::path tool() { return fs::path(QUILLABY_BINARY).parent_path() / "tools" / "tool_artgen"; }
+fs::path tool() {
+  return fs::path(QUILLABY_BINARY).parent_path() / "tools" / "tool_artgen";
+}
 
 // Runs the generator into a fresh folder; returns the folder (empty on failure).
 fs::path generate(const std::string& name) {
   fs::path dir = fs::temp_directory_path() / ("quillaby_art_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  std::string cmd = "'" + tool().string() + "' --out '" + dir.string() + "' --list > '" + (dir.string() + ".table") + "'";
+  std::string cmd =
+      "'" + tool().string() + "' --out '" + dir.string() + "' --list > '" + (dir.string() + ".table") + "'";
   if (std::system(cmd.c_str()) != 0) return {};
   return dir;
 }

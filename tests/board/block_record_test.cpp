@@ -12,8 +12,8 @@ struct NumberCase {
 
 TEST(BlockRecord, NumberFollowsTheRankUpTo100AndIsKeptAbove) {
   const NumberCase cases[] = {
-      {0, 0, 2, 0},      {1, 0, 4, 1},        {12, 0, 8192, 12},  {5, 100, 64, 5},
-      {5, 101, 101, 5},  {3, 2048, 2048, 3},  {-3, 0, 2, 0},      // a negative rank is rank 0
+      {0, 0, 2, 0},         {1, 0, 4, 1},         {12, 0, 8192, 12},      {5, 100, 64, 5},
+      {5, 101, 101, 5},     {3, 2048, 2048, 3},   {-3, 0, 2, 0},           // a negative rank is rank 0
       {29, 0, 1 << 30, 29}, {30, 0, 1 << 30, 29}, {1000, 0, 1 << 30, 29},  // capped at 2^30
   };
   for (const NumberCase& c : cases) {
@@ -46,8 +46,8 @@ TEST(BlockRecord, MarkCodeSetsAtMostOneFlag) {
     int dj;
     bool FK::*flag;  // null: no flag
   };
-  const Case cases[] = {{0, nullptr},  {1, &FK::zs}, {2, &FK::jb},  {3, &FK::sd}, {4, &FK::bd},
-                        {5, &FK::xl},  {6, &FK::zd}, {7, nullptr},  {-1, nullptr}, {100, nullptr}};
+  const Case cases[] = {{0, nullptr}, {1, &FK::zs}, {2, &FK::jb}, {3, &FK::sd},  {4, &FK::bd},
+                        {5, &FK::xl}, {6, &FK::zd}, {7, nullptr}, {-1, nullptr}, {100, nullptr}};
   bool FK::*all[] = {&FK::zs, &FK::jb, &FK::sd, &FK::bd, &FK::xl, &FK::zd, &FK::hc};
   for (const Case& c : cases)
     for (bool FK::*m : all) EXPECT_EQ(FK(0, 0, 0, c.dj).*m, m == c.flag) << "code " << c.dj;

@@ -9,7 +9,9 @@ namespace {
 
 using BlockView = CellTest;
 
-bool shown(const eng::GameObject* o) { return o && o->active_self(); }
+bool shown(const eng::GameObject* o) {
+  return o && o->active_self();
+}
 template <class W>
 bool shown(const W* w) {
   return w && w->game_object().active_self();

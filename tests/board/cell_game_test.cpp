@@ -34,7 +34,10 @@ class CellGame : public GameSceneTest {
     o.transform().set_local_position({-368.0f + 184.0f * col, 300.0f + 180.0f * row});
     fkgzkz& c = *o.get_component<fkgzkz>();
     c.csh(std::move(f));
-    if (c.fk->gzfk) c.fksc(); else c.zksc();
+    if (c.fk->gzfk)
+      c.fksc();
+    else
+      c.zksc();
     return c;
   }
   int live_cells() const {

@@ -13,7 +13,9 @@ namespace {
 
 using CellMotion = CellTest;
 
-float y_of(const fkgzkz& c) { return c.transform().position().y; }
+float y_of(const fkgzkz& c) {
+  return c.transform().position().y;
+}
 
 TEST_F(CellMotion, LaunchRisesByItsStepEveryFrameOfPlay) {
   fkgzkz& shot = launch({0, -600}, 2);

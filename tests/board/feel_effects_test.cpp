@@ -5,14 +5,14 @@
 #include <string>
 
 #include "board/txkz.h"
-#include "game/compose.h"
-#include "game/reset.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/particle_system.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "game/compose.h"
+#include "game/reset.h"
 
 namespace game {
 namespace {
@@ -101,8 +101,8 @@ TEST_P(FeelShippedEffectTest, PlaysOnceAndRemovesItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, FeelShippedEffectTest,
-                         ::testing::Values("pstx", "sdjctx", "hcbztx", "wjtx", "zdbztx", "hdzstx", "hdjbtx",
-                                           "bdtx", "xltx"));
+                         ::testing::Values("pstx", "sdjctx", "hcbztx", "wjtx", "zdbztx", "hdzstx", "hdjbtx", "bdtx",
+                                           "xltx"));
 
 TEST_F(FeelEffectsTest, TheMergeShotGlowKeepsGoingWithItsCell) {
   // "hctx" rides on a launched merge-prop shot and is destroyed with that cell, so it loops.

@@ -48,9 +48,9 @@ TEST_P(FeelSafeAreaTest, PlacesTheElementByTheSafeAreaHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeelSafeAreaTest,
-                         ::testing::Values(SafeCase{{0, 0, 1080, 2340}, -180},      // the whole height
-                                           SafeCase{{0, 0, 1080, 2260}, -230},      // a notch at the top
-                                           SafeCase{{0, 80, 1080, 2180}, -230},     // and rounded corners
+                         ::testing::Values(SafeCase{{0, 0, 1080, 2340}, -180},     // the whole height
+                                           SafeCase{{0, 0, 1080, 2260}, -230},     // a notch at the top
+                                           SafeCase{{0, 80, 1080, 2180}, -230},    // and rounded corners
                                            SafeCase{{40, 0, 1000, 2340}, -180}));  // narrower only: full height
 
 TEST(FeelSafeArea, ALaterCallFollowsAChangedSafeArea) {

@@ -124,7 +124,7 @@ TEST_F(MergeCheck, MergePropShotDoublesItsRestingUnlockedNeighboursAndVanishes) 
   fkgzkz& left = block(1, 2, 512, 5);
   fkgzkz& right = block(3, 2, 4, 3);  // locked: untouched
   fkgzkz& down = block(2, 1, 8);
-  down.fkfs();                          // moving: untouched
+  down.fkfs();  // moving: untouched
   shot.hcjs();
   EXPECT_TRUE(gone(shot));
   EXPECT_EQ(fs(&up), 4);

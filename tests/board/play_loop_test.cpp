@@ -33,7 +33,7 @@ TEST_F(PlayLoop, TwoTapsWithinTheCooldownLaunchOneBlock) {
   frames(12);  // 0.2 s
   yx().wzgzlb[1]->fsfk();
   EXPECT_EQ(cells().size(), 1u);
-  frames(8);   // past 0.3 s
+  frames(8);  // past 0.3 s
   yx().wzgzlb[1]->fsfk();
   EXPECT_EQ(cells().size(), 2u);
 }

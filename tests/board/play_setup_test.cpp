@@ -43,7 +43,7 @@ TEST_F(PlaySetup, GridValuesGiveGreyNothingOrTheirPowerOfTwoWithTheirMark) {
   gk.fssz[0][0] = 1;
   gk.fssz[1][0] = 64;
   gk.tsfk[1][0] = 1;
-  gk.fssz[2][0] = 3;     // not a power of two: the one below
+  gk.fssz[2][0] = 3;  // not a power of two: the one below
   gk.fssz[3][0] = 1024;
   gk.fssz[4][0] = -5;
   gk.loaded = true;

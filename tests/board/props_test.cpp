@@ -24,8 +24,8 @@ TEST_F(Props, PushUpNeedsStockCooldownAndItsTutorialStep) {
     float cooldown;
     bool used;
   };
-  for (const Case& c : {Case{1, true, 0, true}, Case{0, true, 0, false}, Case{1, false, 0, false},
-                        Case{1, true, 1, false}}) {
+  for (const Case& c :
+       {Case{1, true, 0, true}, Case{0, true, 0, false}, Case{1, false, 0, false}, Case{1, true, 1, false}}) {
     jd().tl = c.tl;
     jd().ydlb[11].wc = c.step;
     yx().jndjs = c.cooldown;

@@ -1,9 +1,7 @@
 // The system controller on a small scene: start-up, hearts per frame, time in the background.
 #include "core/xt.h"
-#include "game/reset.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
+#include "game/reset.h"
 
 namespace game {
 namespace {

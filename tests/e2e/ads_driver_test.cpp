@@ -29,7 +29,9 @@ using e2e::state;
 
 // A new install's record, except that its tutorial is behind it: the agreement is still to give
 // and the first rewarded video is free.
-void agreement_due(const std::string& dir) { e2e::write_save(dir, {{"qdxy", false}, {"xaz", true}}); }
+void agreement_due(const std::string& dir) {
+  e2e::write_save(dir, {{"qdxy", false}, {"xaz", true}});
+}
 
 void accept_agreement(e2e::DriverProcess& g) {
   ASSERT_EQ(g.send(R"({"step": 2})")["ok"], true);

@@ -50,7 +50,10 @@ class BoardPlay : public ::testing::Test {
   }
   // A first run with the tutorial steps of both props done, saved for the next run.
   void props_unlocked() {
-    { auto g = play({"--play-level", "1"}); g->finish(); }
+    {
+      auto g = play({"--play-level", "1"});
+      g->finish();
+    }
     std::ifstream in(dir + "/wjsj.json");
     std::stringstream ss;
     ss << in.rdbuf();

@@ -153,17 +153,27 @@ std::string DriverProcess::error_output() const {
 void write_save(const std::string& data_dir, const nlohmann::json& fields) {
   nlohmann::json steps = nlohmann::json::array();
   for (int i = 0; i < 21; ++i) steps.push_back({{"bh", i}, {"wc", true}});
-  nlohmann::json record = {{"jlsj", "2026-12-23 10:00:00"}, {"qdsj", "2026-12-23 09:00:00"}, {"kyqd", false},
-                           {"qdxy", true},  {"xaz", false}, {"ydlb", steps}};
+  nlohmann::json record = {{"jlsj", "2026-12-23 10:00:00"},
+                           {"qdsj", "2026-12-23 09:00:00"},
+                           {"kyqd", false},
+                           {"qdxy", true},
+                           {"xaz", false},
+                           {"ydlb", steps}};
   if (!fields.is_null()) record.update(fields);
   std::ofstream out(data_dir + "/wjsj.json");
   out << record.dump(4);
   if (!out) ADD_FAILURE() << "cannot write the save file in " << data_dir;
 }
 
-nlohmann::json state(DriverProcess& g) { return g.send(R"({"state": true})"); }
-nlohmann::json step(DriverProcess& g, int frames) { return g.send(nlohmann::json{{"step", frames}}.dump()); }
-nlohmann::json tap(DriverProcess& g, const std::string& path) { return g.send(nlohmann::json{{"tap", path}}.dump()); }
+nlohmann::json state(DriverProcess& g) {
+  return g.send(R"({"state": true})");
+}
+nlohmann::json step(DriverProcess& g, int frames) {
+  return g.send(nlohmann::json{{"step", frames}}.dump());
+}
+nlohmann::json tap(DriverProcess& g, const std::string& path) {
+  return g.send(nlohmann::json{{"tap", path}}.dump());
+}
 nlohmann::json find(DriverProcess& g, const std::string& path) {
   return g.send(nlohmann::json{{"find", path}}.dump());
 }

@@ -98,7 +98,8 @@ TEST_F(MenusStart, TheTextsOpenAboveTheAgreementAndClose) {
 }
 
 TEST_F(MenusStart, RefusingQuitsTheGame) {
-  const e2e::Finished f = e2e::run_to_end(e2e::drive_args(dir), "{\"step\": 1}\n{\"tap\": \"xyjm/jjkg\"}\n{\"step\": 1}\n");
+  const e2e::Finished f =
+      e2e::run_to_end(e2e::drive_args(dir), "{\"step\": 1}\n{\"tap\": \"xyjm/jjkg\"}\n{\"step\": 1}\n");
   EXPECT_EQ(f.code, 0) << f.err;
   // The refusal is answered, then the game is gone: the last step gets no answer.
   EXPECT_EQ(std::count(f.out.begin(), f.out.end(), '\n'), 2) << f.out;

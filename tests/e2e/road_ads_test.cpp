@@ -15,7 +15,8 @@ TEST(RoadAds, TheGameStandsStillUnderTheStartInterstitial) {
   road.level(0, "sink");
   road.save({});
   const std::string settings = road.data_dir + "/../long_ads.json";
-  std::ofstream(settings) << R"({"ads": {"standin": {"load_delay": 0, "splash_length": 0.2, "interstitial_length": 3}}})";
+  std::ofstream(settings)
+      << R"({"ads": {"standin": {"load_delay": 0, "splash_length": 0.2, "interstitial_length": 3}}})";
   auto g = road.start({"--settings", settings}, /*to_menu=*/true);
   ASSERT_EQ(e2e::state(*g)["screens"]["zjm"], true) << g->error_output();
   ASSERT_EQ(e2e::tap(*g, "zjm/jdmskg")["ok"], true);

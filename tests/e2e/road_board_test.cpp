@@ -118,7 +118,7 @@ TEST_F(RoadBoard, A4096ExplodesOnComingToRestWithItsNumberedNeighbours) {
   const json s = e2e::state(*g);
   const auto board = e2e::lattice(s);
   EXPECT_EQ(s["xt"]["dqfs"], 4 + 4096 + 4096);  // the 4096's merge and its explosion
-  EXPECT_EQ(s["xt"]["yxzt"], 1);                 // the diamond target still stands
+  EXPECT_EQ(s["xt"]["yxzt"], 1);                // the diamond target still stands
   for (const auto& [pos, cell] : board) EXPECT_LT(cell.fs(), 2048) << pos.first << "," << pos.second;
   // All eight neighbours of (1,1) are empty now.
   for (auto [c, r] : {std::pair{1, 2}, {2, 1}, {0, 2}, {2, 2}, {0, 0}, {1, 1}, {0, 1}, {1, 0}, {2, 0}})

@@ -64,7 +64,9 @@ void RoadFixture::level(int n, const std::string& name) {
   std::ofstream(gksj / "gksj0.json") << patterns.dump();
 }
 
-void RoadFixture::save(const json& fields) { write_save(data_dir, fields); }
+void RoadFixture::save(const json& fields) {
+  write_save(data_dir, fields);
+}
 
 std::unique_ptr<DriverProcess> RoadFixture::start(const std::vector<std::string>& flags, bool to_menu) {
   auto args = drive_args(data_dir);
@@ -80,7 +82,9 @@ std::unique_ptr<DriverProcess> RoadFixture::start(const std::vector<std::string>
   return g;
 }
 
-json launch(DriverProcess& g, int lane) { return tap(g, "wzbj/jg[" + std::to_string(lane) + "]"); }
+json launch(DriverProcess& g, int lane) {
+  return tap(g, "wzbj/jg[" + std::to_string(lane) + "]");
+}
 
 std::map<std::pair<int, int>, Cell> lattice(const json& snapshot) {
   std::map<std::pair<int, int>, Cell> cells;

@@ -19,7 +19,9 @@ std::string read(const std::string& file) {
   return ss.str();
 }
 
-void write(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
+void write(const std::string& file, const std::string& text) {
+  std::ofstream(file) << text;
+}
 
 std::vector<std::string> args_at(const std::string& dir, const std::string& clock) {
   auto a = e2e::drive_args(dir);
@@ -36,9 +38,9 @@ TEST(Spine, AFirstRunSavesANewRecordWithItsKeysInOrder) {
   const json snap = json::parse(game.read_line().value_or("{}"));  // raw line: key order kept
   ASSERT_EQ(game.finish(), 0);
   const json saved = json::parse(read(dir + "/wjsj.json"));
-  const char* keys[] = {"jlsj", "qdsj", "id",   "qdts", "hyd",  "fhcs",   "zs",     "swcs",   "jscs",   "jb",   "zgfs",
-                        "fkpfbh", "ztpfbh", "dqgk", "hp", "tl", "hc", "hfdjs", "kyqd", "sykg", "xaz", "wjms",
-                        "qdxy", "fkpflb", "ztpflb", "splb", "qdlb", "rwlb", "lblb", "czlb", "ydlb"};
+  const char* keys[] = {"jlsj",   "qdsj",   "id",     "qdts", "hyd",  "fhcs", "zs",    "swcs", "jscs", "jb",  "zgfs",
+                        "fkpfbh", "ztpfbh", "dqgk",   "hp",   "tl",   "hc",   "hfdjs", "kyqd", "sykg", "xaz", "wjms",
+                        "qdxy",   "fkpflb", "ztpflb", "splb", "qdlb", "rwlb", "lblb",  "czlb", "ydlb"};
   ASSERT_EQ(saved.size(), std::size(keys));
   std::size_t i = 0;
   for (auto& [k, v] : saved.items()) EXPECT_EQ(k, keys[i++]);
@@ -72,10 +74,10 @@ class SecondRun : public ::testing::Test {
 TEST_F(SecondRun, TenMinutesInTheBackgroundAt20HeartsGive23HeartsAnd120Seconds) {
   saved_["hp"] = 20;
   saved_["hfdjs"] = 180.0;
-  const json s = second_run("2026-12-23T10:00:00", {R"({"step": 1})", R"({"pause": true})",
-                                                    R"({"step": 100})",  // the app is not running
-                                                    R"({"clock": "2026-12-23T10:10:00"})", R"({"pause": false})",
-                                                    R"({"state": true})"});
+  const json s = second_run("2026-12-23T10:00:00",
+                            {R"({"step": 1})", R"({"pause": true})",
+                             R"({"step": 100})",  // the app is not running
+                             R"({"clock": "2026-12-23T10:10:00"})", R"({"pause": false})", R"({"state": true})"});
   EXPECT_EQ(s["frame"], 1);
   EXPECT_EQ(s["xt"]["htsj"], 599);  // left at 10:00:00 plus one frame, back at 10:10:00
   EXPECT_EQ(s["jd"]["hp"], 23);

@@ -61,9 +61,9 @@ TEST_F(TutorialFirstRun, WelcomeChainStartsPlayThenTheFirstLaunchesAreShown) {
   }
   ASSERT_EQ(s["screens"]["ydjm"], true) << game.error_output();
   EXPECT_TRUE(shown(game, "zbyd"));
-  EXPECT_EQ(s["screens"]["zjm"], false);   // no menu, no coin bar on a first run
+  EXPECT_EQ(s["screens"]["zjm"], false);  // no menu, no coin bar on a first run
   EXPECT_EQ(s["screens"]["jbxx"], false);
-  EXPECT_EQ(s["screens"]["yxjm"], true);   // the first level lies prepared behind it
+  EXPECT_EQ(s["screens"]["yxjm"], true);  // the first level lies prepared behind it
   EXPECT_FALSE(s["board"].empty());
   EXPECT_EQ(s["xt"]["yxzt"], 4);
   EXPECT_EQ(s["jd"]["hp"], 25);

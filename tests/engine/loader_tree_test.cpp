@@ -160,7 +160,8 @@ TEST_F(LoaderTreeTest, AChainThatFitsAloneIsTooDeepInsideAScene) {
     SceneLoader::load_scene(scene, "scene/main");
     FAIL() << "accepted";
   } catch (const eng::DataError& e) {
-    EXPECT_EQ(std::string(e.what()), dir_.path() + "/yzwt/t1.json: /template: templates include each other without end");
+    EXPECT_EQ(std::string(e.what()),
+              dir_.path() + "/yzwt/t1.json: /template: templates include each other without end");
   }
   EXPECT_EQ(fault_of(at("yzwt/t16"), board), "");
 }

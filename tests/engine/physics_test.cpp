@@ -185,8 +185,8 @@ TEST_F(PhysicsTest, SmallStepsWithinTheSameCellsMoveTheBoxExactly) {
     SCOPED_TRACE(frame);
     board.transform().set_local_position({0, -7.5f * static_cast<float>(frame)});
     const eng::Rect r = block.world_box();
-    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y + 0.5f}, kAll), &block);       // just inside the bottom
-    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y - 0.5f}, kAll), nullptr);      // just below it
+    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y + 0.5f}, kAll), &block);         // just inside the bottom
+    EXPECT_EQ(physics().overlap_point({r.x + 1, r.y - 0.5f}, kAll), nullptr);        // just below it
     EXPECT_EQ(physics().overlap_point({r.x + 1, r.y + r.h + 0.5f}, kAll), nullptr);  // just above it
     expect_agreement({r.x - 100, r.y + 3}, {r.x + 700, r.y + 3}, kAll);
   }
@@ -215,12 +215,12 @@ TEST(SegmentEnters, EntryFractionsOfATable) {
     eng::Vec2 a, b;
     std::optional<float> t;
   } cases[] = {
-      {{50, 50}, {500, 50}, 0.0f},       // starts inside
-      {{-100, 50}, {100, 50}, 0.5f},     // enters halfway
-      {{50, -100}, {50, 300}, 0.25f},    // straight up
-      {{-100, 200}, {300, 200}, {}},     // passes above
-      {{-100, 50}, {-10, 50}, {}},       // stops short
-      {{100, 100}, {200, 200}, 0.0f},    // touches the corner
+      {{50, 50}, {500, 50}, 0.0f},     // starts inside
+      {{-100, 50}, {100, 50}, 0.5f},   // enters halfway
+      {{50, -100}, {50, 300}, 0.25f},  // straight up
+      {{-100, 200}, {300, 200}, {}},   // passes above
+      {{-100, 50}, {-10, 50}, {}},     // stops short
+      {{100, 100}, {200, 200}, 0.0f},  // touches the corner
   };
   for (const Case& c : cases) {
     const auto t = eng::segment_enters(c.a, c.b, box);

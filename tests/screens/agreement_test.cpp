@@ -4,8 +4,8 @@
 
 #include "ads/ggxt.h"
 #include "core/xt.h"
-#include "game/reset.h"
 #include "engine/input.h"
+#include "game/reset.h"
 #include "screens/xyjmkz.h"
 #include "screens/ysjmkz.h"
 #include "tests/screens/menu_scene.h"

@@ -13,8 +13,8 @@
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/input.h"
-#include "tests/support/error_log.h"
 #include "tests/screens/menu_scene.h"
+#include "tests/support/error_log.h"
 
 namespace game::test {
 namespace {

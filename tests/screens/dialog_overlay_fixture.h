@@ -3,14 +3,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "game/compose.h"
-#include "game/reset.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "game/compose.h"
+#include "game/reset.h"
 
 namespace game::test {
 

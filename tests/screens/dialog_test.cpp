@@ -44,7 +44,7 @@ TEST_P(DialogLinesTest, CardHeightFollowsTheLineCountWithAndWithoutAnIcon) {
     const float h = static_cast<float>(c.n) * 85 + 240 + (*icon ? 150 : 0);
     EXPECT_EQ(d.gd, h) << icon;
     EXPECT_EQ(d.bjtr->size(), (eng::Vec2{d.kd, h})) << icon;
-    EXPECT_EQ(d.kd, 860);  // the template's width, kept
+    EXPECT_EQ(d.kd, 860);           // the template's width, kept
     EXPECT_EQ(d.tswz->text, c.wz);  // shown as given, never cut
     EXPECT_EQ(d.tswz->wrap, c.pb);
   }
@@ -53,18 +53,18 @@ TEST_P(DialogLinesTest, CardHeightFollowsTheLineCountWithAndWithoutAnIcon) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, DialogLinesTest,
     ::testing::Values(LinesCase{"金币不足", false, 1},
-                      LinesCase{"第一行\n第二行\n第三行", false, 3},                 // 3 × 85 + 240 = 495
+                      LinesCase{"第一行\n第二行\n第三行", false, 3},  // 3 × 85 + 240 = 495
                       LinesCase{"确定要删除存档吗？\n删除后无法恢复，\n请慎重", false, 3},
                       LinesCase{"这段话不会自动换行，只按换行符数行，不管它有多长多长多长", false, 1},
-                      LinesCase{"一二三四五六七八九十", true, 1},                     // 10: one piece
-                      LinesCase{"一二三四五六七八九十一", true, 1},                   // 11: no full piece, the rest
-                      LinesCase{"一二三四五六七八九十一二三四五", true, 2},           // 15: a piece and an empty rest
+                      LinesCase{"一二三四五六七八九十", true, 1},            // 10: one piece
+                      LinesCase{"一二三四五六七八九十一", true, 1},          // 11: no full piece, the rest
+                      LinesCase{"一二三四五六七八九十一二三四五", true, 2},  // 15: a piece and an empty rest
                       LinesCase{"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一", true, 3},  // 31
-                      LinesCase{"一二三四五\n六七八九十", true, 2},                   // 11 units and one newline
-                      LinesCase{"一二三四五六七\n八九十一二三四五", true, 3},         // 16 units, 2 pieces + 1
-                      LinesCase{"abcdefghijklmno", true, 2},                          // units, not bytes
-                      LinesCase{"😀😀😀😀😀", true, 1},                               // 10 units
-                      LinesCase{"😀😀😀😀😀😀😀😀", true, 2}));                         // 16 units
+                      LinesCase{"一二三四五\n六七八九十", true, 2},            // 11 units and one newline
+                      LinesCase{"一二三四五六七\n八九十一二三四五", true, 3},  // 16 units, 2 pieces + 1
+                      LinesCase{"abcdefghijklmno", true, 2},                   // units, not bytes
+                      LinesCase{"😀😀😀😀😀", true, 1},                             // 10 units
+                      LinesCase{"😀😀😀😀😀😀😀😀", true, 2}));                        // 16 units
 
 TEST_F(DialogTest, TheIconIsMadeUnderItsAnchor) {
   qrjmkz& d = open("恭喜获得!\n金币:500", false, {}, "jb");
@@ -99,19 +99,19 @@ TEST_F(DialogTest, LayoutKeepsTextIconAndButtonsInsideTheCardAndApart) {
         const eng::Rect okr = ok.world_rect();
         SCOPED_TRACE(std::to_string(lines) + (icon ? " icon" : "") + (cancel ? " cancel" : ""));
         EXPECT_EQ(text.h, lines * 85.0f);
-        EXPECT_GE(text.y, okr.y + okr.h);               // text above the buttons
-        EXPECT_LE(text.y + text.h, card.y + card.h);      // and below the card's top
-        EXPECT_GE(okr.y, card.y);                         // buttons inside the card
+        EXPECT_GE(text.y, okr.y + okr.h);             // text above the buttons
+        EXPECT_LE(text.y + text.h, card.y + card.h);  // and below the card's top
+        EXPECT_GE(okr.y, card.y);                     // buttons inside the card
         if (icon) {
           const eng::Rect ir = d.jpbj->child(0).world_rect();
-          EXPECT_GE(ir.y, text.y + text.h);               // icon above the text
-          EXPECT_LE(ir.y + ir.h, card.y + card.h);        // inside the card
+          EXPECT_GE(ir.y, text.y + text.h);         // icon above the text
+          EXPECT_LE(ir.y + ir.h, card.y + card.h);  // inside the card
         }
         EXPECT_EQ(d.gbkg->active_self(), cancel);
         if (cancel) {
           const eng::Rect gbr = d.gbkg->transform().world_rect();
           EXPECT_EQ(gbr.y, okr.y);
-          EXPECT_GE(gbr.x, okr.x + okr.w);                // side by side, not overlapping
+          EXPECT_GE(gbr.x, okr.x + okr.w);  // side by side, not overlapping
         } else {
           EXPECT_EQ(ok.position().x, d.bjtr->position().x);  // alone: centred
         }
@@ -123,10 +123,13 @@ TEST_F(DialogTest, ConfirmRunsTheCallbackBeforeTheDialogIsDestroyed) {
   eng::GameObject* shown = nullptr;
   bool alive_in_callback = false;
   int calls = 0;
-  qrjmkz& d = open("确定吗？", false, [&] {
-    ++calls;
-    alive_in_callback = !shown->destroyed() && overlays() == 1;
-  }, "", true);
+  qrjmkz& d = open(
+      "确定吗？", false,
+      [&] {
+        ++calls;
+        alive_in_callback = !shown->destroyed() && overlays() == 1;
+      },
+      "", true);
   shown = &d.game_object();
   press(d, "qdkg");
   EXPECT_EQ(calls, 1);
@@ -139,7 +142,8 @@ TEST_F(DialogTest, ConfirmRunsTheCallbackBeforeTheDialogIsDestroyed) {
 
 TEST_F(DialogTest, CancelClosesWithoutTheCallback) {
   int calls = 0;
-  qrjmkz& d = open("确定要删除存档吗？\n删除后无法恢复，\n请慎重", false, [&] { ++calls; }, "", true);
+  qrjmkz& d = open(
+      "确定要删除存档吗？\n删除后无法恢复，\n请慎重", false, [&] { ++calls; }, "", true);
   press(d, "gb");
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(overlays(), 0);

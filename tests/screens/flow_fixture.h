@@ -42,9 +42,8 @@ class FlowTest : public GameSceneTest {
   // The panel's named children that are visible right now, out of every name a state shows.
   std::vector<std::string> visible() const {
     static const std::vector<std::string> kNames = {
-        "jdksyq", "wjksyq", "jdslyq", "jdsbyq", "jdjxyq", "wjsbyq", "wjjxyq", "sjxx",  "lpxx",
-        "djsyq",  "kskg",   "ggkskg", "jxkg",   "gbkg",   "cxkg",   "xygkg",  "sbcxkg", "ggjxkg",
-        "fhgbkg"};
+        "jdksyq", "wjksyq", "jdslyq", "jdsbyq", "jdjxyq", "wjsbyq", "wjjxyq", "sjxx",   "lpxx",  "djsyq",
+        "kskg",   "ggkskg", "jxkg",   "gbkg",   "cxkg",   "xygkg",  "sbcxkg", "ggjxkg", "fhgbkg"};
     std::vector<std::string> out;
     if (!zb->go->active_in_hierarchy()) return out;
     for (const std::string& n : kNames)

@@ -27,9 +27,8 @@ struct Landing {
 
 // Starts a fly-in and returns its controller; the callback records its landing.
 jljmkz* start(eng::Vec2 from, int sl, const std::string& p, Landing& l, eng::GameObject& root) {
-  xt::jpxs(from, sl, [&l] {
-    ++l.calls;
-  }, p);
+  xt::jpxs(
+      from, sl, [&l] { ++l.calls; }, p);
   jljmkz* f = root.children().back()->get_component<jljmkz>();
   // The landing place: read from the fly-in itself at the moment it calls back.
   f->sj.add([&l, f] { l.at = f->mtr->position(); });
@@ -110,7 +109,7 @@ TEST_F(FlyinTest, ATargetBehindTheTravelDirectionIsReachedInHeightAtTheMirrorPla
   run_until_landed(*this, l);
   ASSERT_EQ(l.calls, 1);
   EXPECT_GE(l.at->y, 0.0f);
-  EXPECT_NEAR(l.at->y, 0.0f, 25.0f);   // one frame's climb near the top of the path
+  EXPECT_NEAR(l.at->y, 0.0f, 25.0f);    // one frame's climb near the top of the path
   EXPECT_NEAR(l.at->x, 600.0f, 10.0f);  // start x − dx
 }
 
@@ -188,7 +187,8 @@ TEST_P(FlyinKindTest, LandsOnItsTargetAndCallsBack) {
   run_until_landed(*this, l);
   ASSERT_EQ(l.calls, 1);
   // It lands on the target, or at the target's height when the path passes it by.
-  const bool reached = eng::Vec2::distance(*l.at, target) <= 10 || (c.fx > 0 ? l.at->y >= target.y : l.at->y <= target.y);
+  const bool reached =
+      eng::Vec2::distance(*l.at, target) <= 10 || (c.fx > 0 ? l.at->y >= target.y : l.at->y <= target.y);
   EXPECT_TRUE(reached) << l.at->x << "," << l.at->y << " for " << target.x << "," << target.y;
   EXPECT_NEAR(l.at->y, target.y, 40.0f);
 }

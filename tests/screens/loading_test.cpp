@@ -47,11 +47,11 @@ TEST_F(LoadingTest, StaysAtLeastOnePointTwoSecondsWhileTheBarFills) {
   EXPECT_EQ(jz->jzzt, 3);  // the work is done long before the minimum time
   frames(26);              // 0.5 s
   EXPECT_NEAR(fill(), 0.5f, 0.02f);
-  frames(40);              // 70 frames: 1.17 s
+  frames(40);  // 70 frames: 1.17 s
   EXPECT_EQ(fill(), 1.0f);
   EXPECT_TRUE(shown("jzjm"));
   EXPECT_FALSE(shown("zjm"));
-  frames(3);               // past 1.2 s
+  frames(3);  // past 1.2 s
   EXPECT_FALSE(shown("jzjm"));
   EXPECT_EQ(place("jzjm"), 0);
   EXPECT_FALSE(jz->has_routines());

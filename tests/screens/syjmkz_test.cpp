@@ -20,8 +20,8 @@ namespace game {
 namespace {
 
 const std::vector<std::string> kUiClips = {"Click", "Win", "Merge", "Push", "Blast"};
-const std::vector<std::string> kEffectClips = {"Smoke", "Shoot", "Slam",  "Bomb", "Unlock", "Unblock",
-                                               "Frozen", "Fast", "Coin", "Quest", "Revive", "GetMagic"};
+const std::vector<std::string> kEffectClips = {"Smoke",  "Shoot", "Slam", "Bomb",  "Unlock", "Unblock",
+                                               "Frozen", "Fast",  "Coin", "Quest", "Revive", "GetMagic"};
 
 class SyjmkzTest : public ::testing::Test {
  protected:

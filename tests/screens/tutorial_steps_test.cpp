@@ -23,10 +23,10 @@ struct ChainCase {
 
 TEST_F(TutorialSteps, EachHintFinishesWithItsButtonAndChainsOn) {
   const ChainCase cases[] = {
-      {0, "zbyd", "zbkg", "fkyd"},  {3, "fkyd", "fkkg", "zsyd"},    {4, "zsyd", "zskg", "fsyd"},
+      {0, "zbyd", "zbkg", "fkyd"},     {3, "fkyd", "fkkg", "zsyd"},     {4, "zsyd", "zskg", "fsyd"},
       {11, "tlyd1", "tlkg1", "tlyd2"}, {13, "hcyd1", "hckg1", "hcyd2"}, {6, "jbyd", "gb", ""},
-      {7, "sdyd", "gb", ""},        {8, "bdyd", "gb", ""},          {9, "xlyd", "gb", ""},
-      {10, "zdyd", "gb", ""},       {16, "wjwfyd", "gb", ""},       {17, "rwyd", "gb", ""},
+      {7, "sdyd", "gb", ""},           {8, "bdyd", "gb", ""},           {9, "xlyd", "gb", ""},
+      {10, "zdyd", "gb", ""},          {16, "wjwfyd", "gb", ""},        {17, "rwyd", "gb", ""},
       {18, "bjyd", "gb", ""}};
   play(1);
   for (const ChainCase& c : cases) {
@@ -65,8 +65,7 @@ TEST_F(TutorialSteps, HintsShowTheCountsAndTargetsTheyTeach) {
   EXPECT_EQ(yd->yxfs->position(), yx().yxfswz());
   xt::qqzgf = 5120;
   yd->ydxs(YdStep::EndlessRules);
-  EXPECT_EQ(yd->wjfssm->text,
-            "当前最高分是5120\n看看你能得多少分吧！\n无尽模式中达到一定分数会获得金币、道具等奖励！");
+  EXPECT_EQ(yd->wjfssm->text, "当前最高分是5120\n看看你能得多少分吧！\n无尽模式中达到一定分数会获得金币、道具等奖励！");
   // A later step replaces the shown one; only that one is done when the panel closes.
   yd->gb();
   EXPECT_TRUE(done(16));
@@ -157,7 +156,7 @@ TEST_F(TutorialSteps, EndlessUnlockedShowsItsIntroductionOverTheMenuOnce) {
   ASSERT_TRUE(press("wjmskg"));
   EXPECT_EQ(xt::yxms, 1);
   EXPECT_TRUE(xt::zbjm->go->active_self());  // the endless preparation
-  EXPECT_EQ(xt::yxzt, 1);  // as the step closes, also over the menu
+  EXPECT_EQ(xt::yxzt, 1);                    // as the step closes, also over the menu
   xt::zbjm->gb();
   xt::zjmxs();
   EXPECT_EQ(showing(), "");

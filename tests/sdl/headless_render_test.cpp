@@ -33,7 +33,8 @@ class HeadlessRender : public ::testing::Test {
     write_resource_index(dir_.path().string());
     Resources::set_root(dir_.path().string());
     SceneLoader::build(scene_, R"({"name": "camera", "tag": "MainCamera",
-                                   "components": {"Camera": {"background": "#204060"}}})", nullptr);
+                                   "components": {"Camera": {"background": "#204060"}}})",
+                       nullptr);
     backend_ = make_headless_backend({});
   }
   void TearDown() override {

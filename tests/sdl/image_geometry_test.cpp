@@ -24,19 +24,18 @@ TEST_P(LinearFill, ShowsThePart) {
   EXPECT_EQ(p.dst, c.dst);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, LinearFill,
-    ::testing::Values(
-        // Horizontal grows from the left, reversed from the right.
-        FillCase{Image::Fill::Horizontal, 0.25f, false, {0, 0, 50, 100}, {0, 0, 25, 50}},
-        FillCase{Image::Fill::Horizontal, 0.25f, true, {150, 0, 50, 100}, {75, 0, 25, 50}},
-        // Vertical grows from the bottom (the lower part of the picture), reversed from the top.
-        FillCase{Image::Fill::Vertical, 0.5f, false, {0, 50, 200, 50}, {0, 25, 100, 25}},
-        FillCase{Image::Fill::Vertical, 0.5f, true, {0, 0, 200, 50}, {0, 0, 100, 25}},
-        // Amounts outside 0..1 are held to it.
-        FillCase{Image::Fill::Horizontal, 1.5f, false, {0, 0, 200, 100}, {0, 0, 100, 50}},
-        FillCase{Image::Fill::Vertical, -1.0f, false, {0, 100, 200, 0}, {0, 50, 100, 0}}),
-    [](const auto& p) { return "case" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Fills, LinearFill,
+                         ::testing::Values(
+                             // Horizontal grows from the left, reversed from the right.
+                             FillCase{Image::Fill::Horizontal, 0.25f, false, {0, 0, 50, 100}, {0, 0, 25, 50}},
+                             FillCase{Image::Fill::Horizontal, 0.25f, true, {150, 0, 50, 100}, {75, 0, 25, 50}},
+                             // Vertical grows from the bottom (the lower part of the picture), reversed from the top.
+                             FillCase{Image::Fill::Vertical, 0.5f, false, {0, 50, 200, 50}, {0, 25, 100, 25}},
+                             FillCase{Image::Fill::Vertical, 0.5f, true, {0, 0, 200, 50}, {0, 0, 100, 25}},
+                             // Amounts outside 0..1 are held to it.
+                             FillCase{Image::Fill::Horizontal, 1.5f, false, {0, 0, 200, 100}, {0, 0, 100, 50}},
+                             FillCase{Image::Fill::Vertical, -1.0f, false, {0, 100, 200, 0}, {0, 50, 100, 0}}),
+                         [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(NineSlice, BordersKeepTheirSizeAndTheMiddleStretches) {
   const float slice[4] = {10, 10, 10, 10};

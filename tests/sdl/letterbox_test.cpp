@@ -27,22 +27,21 @@ TEST_P(LetterboxTable, MapsPixelsToReferenceAndBack) {
   EXPECT_NEAR(p.y, c.pixel_y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LetterboxTable,
-    ::testing::Values(
-        // The reference size itself: one pixel per unit, origin in the middle, y up.
-        Case{1080, 1920, 0, 0, {-540, 960}}, Case{1080, 1920, 540, 960, {0, 0}},
-        Case{1080, 1920, 1080, 1920, {540, -960}},
-        // The default window: half size.
-        Case{540, 960, 270, 480, {0, 0}}, Case{540, 960, 0, 960, {-540, -960}},
-        // Wider than 9:16: bars left and right (230 px each at half scale).
-        Case{1000, 960, 230, 0, {-540, 960}}, Case{1000, 960, 500, 480, {0, 0}},
-        Case{1000, 960, 0, 480, {-1000, 0}},  // inside the left bar: outside the reference space
-        // Taller: bars above and below (120 px each).
-        Case{540, 1200, 270, 120, {0, 960}}, Case{540, 1200, 270, 600, {0, 0}},
-        // Twice as wide as tall enough: height decides the scale.
-        Case{2160, 1920, 540, 0, {-540, 960}}, Case{2160, 1920, 1080, 960, {0, 0}}),
-    [](const auto& p) { return "case" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTable,
+                         ::testing::Values(
+                             // The reference size itself: one pixel per unit, origin in the middle, y up.
+                             Case{1080, 1920, 0, 0, {-540, 960}}, Case{1080, 1920, 540, 960, {0, 0}},
+                             Case{1080, 1920, 1080, 1920, {540, -960}},
+                             // The default window: half size.
+                             Case{540, 960, 270, 480, {0, 0}}, Case{540, 960, 0, 960, {-540, -960}},
+                             // Wider than 9:16: bars left and right (230 px each at half scale).
+                             Case{1000, 960, 230, 0, {-540, 960}}, Case{1000, 960, 500, 480, {0, 0}},
+                             Case{1000, 960, 0, 480, {-1000, 0}},  // inside the left bar: outside the reference space
+                             // Taller: bars above and below (120 px each).
+                             Case{540, 1200, 270, 120, {0, 960}}, Case{540, 1200, 270, 600, {0, 0}},
+                             // Twice as wide as tall enough: height decides the scale.
+                             Case{2160, 1920, 540, 0, {-540, 960}}, Case{2160, 1920, 1080, 960, {0, 0}}),
+                         [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(Letterbox, ContentAndRectangles) {
   const Letterbox box(1000, 960);

@@ -44,8 +44,9 @@ class TempDir {
 inline void write_png(const std::filesystem::path& dir, const std::string& rel, int w, int h, Rgba c) {
   std::filesystem::create_directories((dir / rel).parent_path());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
-                                       static_cast<Uint8>(c.b), static_cast<Uint8>(c.a)));
+  SDL_FillRect(s, nullptr,
+               SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+                           static_cast<Uint8>(c.a)));
   IMG_SavePNG(s, (dir / (rel + ".png")).string().c_str());
   SDL_FreeSurface(s);
 }

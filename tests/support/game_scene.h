@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "game/compose.h"
-#include "game/reset.h"
 #include "core/xt.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -17,6 +15,8 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
+#include "game/compose.h"
+#include "game/reset.h"
 
 namespace game::test {
 

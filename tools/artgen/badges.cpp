@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kSize = 170;
 const V kCorner{137, 34};  // centre of the corner emblem
-Sdf face() { return rbox(11, 9, 159, 149, 26); }
+Sdf face() {
+  return rbox(11, 9, 159, 149, 26);
+}
 
 void lock(Canvas& cv, Rng&) {
   // A steel frame around the face tells at a glance that the block is held.
@@ -27,8 +29,12 @@ void lock(Canvas& cv, Rng&) {
   draw_padlock(cv, V{134, 34}, 34, rgb(0xffd95a), rgb(0xe49400));
 }
 
-void diamond(Canvas& cv, Rng&) { draw_gem(cv, kCorner, 30); }
-void coin(Canvas& cv, Rng&) { draw_coin(cv, kCorner, 28); }
+void diamond(Canvas& cv, Rng&) {
+  draw_gem(cv, kCorner, 30);
+}
+void coin(Canvas& cv, Rng&) {
+  draw_coin(cv, kCorner, 28);
+}
 
 void freeze(Canvas& cv, Rng& rng) {
   // Ice over the whole face: a pale sheet, frosted edges, a few cracks of light.
@@ -49,26 +55,58 @@ void speed(Canvas& cv, Rng&) {
   // Speed lines trailing from the bolt.
   for (int i = 0; i < 3; ++i) {
     float y = 60.0f + i * 12;
-    cv.fill(intersect(capsule(V{104 - i * 6.0f, y - 26}, V{72 - i * 6.0f, y - 26}, 2.4f), face()),
-            C{1, 1, 1, 0.55f}, Blend::Over, 1.5f);
+    cv.fill(intersect(capsule(V{104 - i * 6.0f, y - 26}, V{72 - i * 6.0f, y - 26}, 2.4f), face()), C{1, 1, 1, 0.55f},
+            Blend::Over, 1.5f);
   }
   draw_lightning(cv, kCorner, 31);
 }
 
-void bomb(Canvas& cv, Rng&) { draw_bomb(cv, V{82, 92}, 54); }
+void bomb(Canvas& cv, Rng&) {
+  draw_bomb(cv, V{82, 92}, 54);
+}
 
 }  // namespace
 
 void add_badge_art(std::vector<Asset>& out) {
   const std::string tint = "none";
-  out.push_back({"ui/mark_sd.png", kSize, kSize, {}, tint, "lock mark badge \"sd\": steel frame and padlock, block-sized", lock});
-  out.push_back({"ui/mark_zs.png", kSize, kSize, {}, tint, "diamond mark badge \"zs\": gem in the top-right corner, block-sized", diamond});
-  out.push_back({"ui/mark_jb.png", kSize, kSize, {}, tint, "coin mark badge \"jb\": coin in the top-right corner, block-sized", coin});
-  out.push_back({"ui/mark_bd.png", kSize, kSize, {}, tint, "freeze mark badge \"bd\": ice sheet and snowflake, block-sized", freeze});
-  out.push_back({"ui/mark_zd.png", kSize, kSize, {}, tint,
-                 "bomb mark badge \"zd\": bomb filling the block; centre \"zdwz\" on it at (0, -7) from the centre, white text",
-                 bomb});
-  out.push_back({"ui/mark_xl.png", kSize, kSize, {}, tint, "speed-up mark badge \"xl\": lightning in the top-right corner, block-sized", speed});
+  out.push_back(
+      {"ui/mark_sd.png", kSize, kSize, {}, tint, "lock mark badge \"sd\": steel frame and padlock, block-sized", lock});
+  out.push_back({"ui/mark_zs.png",
+                 kSize,
+                 kSize,
+                 {},
+                 tint,
+                 "diamond mark badge \"zs\": gem in the top-right corner, block-sized",
+                 diamond});
+  out.push_back({"ui/mark_jb.png",
+                 kSize,
+                 kSize,
+                 {},
+                 tint,
+                 "coin mark badge \"jb\": coin in the top-right corner, block-sized",
+                 coin});
+  out.push_back({"ui/mark_bd.png",
+                 kSize,
+                 kSize,
+                 {},
+                 tint,
+                 "freeze mark badge \"bd\": ice sheet and snowflake, block-sized",
+                 freeze});
+  out.push_back(
+      {"ui/mark_zd.png",
+       kSize,
+       kSize,
+       {},
+       tint,
+       "bomb mark badge \"zd\": bomb filling the block; centre \"zdwz\" on it at (0, -7) from the centre, white text",
+       bomb});
+  out.push_back({"ui/mark_xl.png",
+                 kSize,
+                 kSize,
+                 {},
+                 tint,
+                 "speed-up mark badge \"xl\": lightning in the top-right corner, block-sized",
+                 speed});
 }
 
 }  // namespace art

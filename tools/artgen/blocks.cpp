@@ -10,11 +10,17 @@ namespace {
 
 constexpr int kBlock = 170;  // sits on the 184 × 180 board lattice with a small gap
 
-Sdf block_outline() { return rbox(1, 1, kBlock - 1, kBlock - 1, 34); }
+Sdf block_outline() {
+  return rbox(1, 1, kBlock - 1, kBlock - 1, 34);
+}
 // The raised face inside the rim; the rim is thicker at the bottom, like the lip of a tile.
-Sdf block_face() { return rbox(11, 9, kBlock - 11, kBlock - 21, 26); }
+Sdf block_face() {
+  return rbox(11, 9, kBlock - 11, kBlock - 21, 26);
+}
 
-C grey(float v, float a = 1) { return C{v, v, v, a}; }
+C grey(float v, float a = 1) {
+  return C{v, v, v, a};
+}
 
 void paint_base(Canvas& cv, Rng&) {
   Sdf body = block_outline();
@@ -52,8 +58,8 @@ void paint_brick(Canvas& cv, Rng& rng) {
       C top = shade(rgb(0xb4b8c3), k), bottom = shade(rgb(0x8d919d), k);
       cv.fill(brick, vgrad(y0, top, y1, bottom));
       // Bevel: light top edge, dark bottom edge.
-      cv.fill(intersect(outline(grow(brick, -1.5f), 1.2f), [y0](V p) { return p.y - (y0 + 10); }),
-              C{1, 1, 1, 0.45f}, Blend::Atop, 1.5f);
+      cv.fill(intersect(outline(grow(brick, -1.5f), 1.2f), [y0](V p) { return p.y - (y0 + 10); }), C{1, 1, 1, 0.45f},
+              Blend::Atop, 1.5f);
       cv.fill(intersect(outline(grow(brick, -1.5f), 1.4f), [y1](V p) { return (y1 - 10) - p.y; }),
               C{0.15f, 0.15f, 0.2f, 0.35f}, Blend::Atop, 1.5f);
       // Pits and flecks of the stone.
@@ -72,14 +78,27 @@ void paint_brick(Canvas& cv, Rng& rng) {
 }  // namespace
 
 void add_block_art(std::vector<Asset>& out) {
-  out.push_back({"ui/block_base.png", kBlock, kBlock, {}, "fkys (rank colour)",
+  out.push_back({"ui/block_base.png",
+                 kBlock,
+                 kBlock,
+                 {},
+                 "fkys (rank colour)",
                  "block \"fktp\": rounded tile with rim and lip, greyscale so the rank colour tints it",
                  paint_base});
-  out.push_back({"ui/block_face.png", kBlock, kBlock, {}, "zzys (second colour, alpha 0.784)",
+  out.push_back({"ui/block_face.png",
+                 kBlock,
+                 kBlock,
+                 {},
+                 "zzys (second colour, alpha 0.784)",
                  "block \"zztp\": the raised inner face over the base, same size and centre",
                  paint_face});
-  out.push_back({"ui/block_brick.png", kBlock, kBlock, {}, "none",
-                 "grey brick \"zk\": stone cover of a grey cell, drawn in its own colours", paint_brick});
+  out.push_back({"ui/block_brick.png",
+                 kBlock,
+                 kBlock,
+                 {},
+                 "none",
+                 "grey brick \"zk\": stone cover of a grey cell, drawn in its own colours",
+                 paint_brick});
 }
 
 }  // namespace art

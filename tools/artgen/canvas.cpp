@@ -6,8 +6,12 @@
 
 namespace art {
 
-float dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-float len(V a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+float dot(V a, V b) {
+  return a.x * b.x + a.y * b.y;
+}
+float len(V a) {
+  return std::sqrt(a.x * a.x + a.y * a.y);
+}
 
 C rgb(int hex, float alpha) {
   return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, alpha};
@@ -15,13 +19,17 @@ C rgb(int hex, float alpha) {
 C mix(C a, C b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-C with_alpha(C c, float a) { return {c.r, c.g, c.b, a}; }
+C with_alpha(C c, float a) {
+  return {c.r, c.g, c.b, a};
+}
 C shade(C c, float k) {
   if (k <= 1) return {c.r * k, c.g * k, c.b * k, c.a};
   return mix(c, C{1, 1, 1, c.a}, std::min(k - 1, 1.0f));
 }
 
-float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
+float clamp01(float x) {
+  return std::clamp(x, 0.0f, 1.0f);
+}
 float smooth(float e0, float e1, float x) {
   float t = clamp01((x - e0) / (e1 - e0));
   return t * t * (3 - 2 * t);
@@ -74,7 +82,8 @@ void Canvas::fill(const Sdf& shape, const Paint& paint, Blend blend, float soft,
 }
 
 void Canvas::fill(const Sdf& shape, C colour, Blend blend, float soft) {
-  fill(shape, [colour](V) { return colour; }, blend, soft);
+  fill(
+      shape, [colour](V) { return colour; }, blend, soft);
 }
 
 void Canvas::flood(const Paint& paint) {

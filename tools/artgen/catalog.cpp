@@ -68,7 +68,9 @@ Sint64 sink_seek(SDL_RWops* rw, Sint64 off, int whence) {
   s->pos = base + off;
   return s->pos;
 }
-size_t sink_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t sink_read(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
 int sink_close(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;

@@ -11,7 +11,7 @@
 namespace art {
 
 struct Asset {
-  std::string path;            // under resources/, with ".png"
+  std::string path;  // under resources/, with ".png"
   int width = 0, height = 0;
   std::array<int, 4> slice{};  // nine-slice borders in pixels: left, bottom, right, top (0: none)
   std::string tint;            // how the game colours it ("none" = draw with white)

@@ -8,7 +8,9 @@ namespace art {
 
 namespace {
 
-C white(float a) { return C{1, 1, 1, a}; }
+C white(float a) {
+  return C{1, 1, 1, a};
+}
 
 void soft_dot(Canvas& cv, Rng&) {
   cv.flood([](V p) {
@@ -26,19 +28,21 @@ void sparkle(Canvas& cv, Rng&) {
 
 void spark(Canvas& cv, Rng&) {
   cv.fill(capsule(V{10, 12}, V{54, 12}, 3), white(0.45f), Blend::Over, 8);
-  cv.fill([](V p) {
-            // A streak: thin at the tail, round at the head.
-            float t = clamp01((p.x - 6) / 50);
-            return capsule(V{6, 12}, V{54, 12}, 0.8f + 3.2f * t)(p);
-          },
-          [](V p) { return white(0.3f + 0.7f * clamp01((p.x - 6) / 48)); }, Blend::Over, 1.5f);
+  cv.fill(
+      [](V p) {
+        // A streak: thin at the tail, round at the head.
+        float t = clamp01((p.x - 6) / 50);
+        return capsule(V{6, 12}, V{54, 12}, 0.8f + 3.2f * t)(p);
+      },
+      [](V p) { return white(0.3f + 0.7f * clamp01((p.x - 6) / 48)); }, Blend::Over, 1.5f);
 }
 
 void smoke(Canvas& cv, Rng& rng) {
   for (int i = 0; i < 7; ++i) {
     V c{48 + rng.range(-16, 16), 50 + rng.range(-14, 14)};
     float r = rng.range(16, 26);
-    cv.fill(circle(c, r), radial(V{c.x - r * 0.3f, c.y - r * 0.3f}, r * 1.6f, white(0.75f), C{0.82f, 0.82f, 0.86f, 0.5f}),
+    cv.fill(circle(c, r),
+            radial(V{c.x - r * 0.3f, c.y - r * 0.3f}, r * 1.6f, white(0.75f), C{0.82f, 0.82f, 0.86f, 0.5f}),
             Blend::Over, 12);
   }
 }
@@ -61,7 +65,8 @@ void add_fx_art(std::vector<Asset>& out) {
   const std::string tint = "particle colour (white)";
   out.push_back({"fx/dot.png", 64, 64, {}, tint, "soft round dot: glows, merge bursts, trails", soft_dot});
   out.push_back({"fx/star.png", 64, 64, {}, tint, "four-point sparkle: rewards, diamond and coin pickups", sparkle});
-  out.push_back({"fx/spark.png", 64, 24, {}, tint, "streak spark pointing right: explosions, merge-prop blasts", spark});
+  out.push_back(
+      {"fx/spark.png", 64, 24, {}, tint, "streak spark pointing right: explosions, merge-prop blasts", spark});
   out.push_back({"fx/smoke.png", 96, 96, {}, tint, "smoke puff: brick clearing, bomb, panel openings", smoke});
   out.push_back({"fx/ring.png", 96, 96, {}, tint, "ring wave: merges, freeze and speed-up pickups", ring_fx});
   out.push_back({"fx/shard.png", 48, 48, {}, tint, "faceted shard: breaking bricks and ice", shard});

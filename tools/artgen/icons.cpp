@@ -11,13 +11,25 @@ namespace {
 
 constexpr int kS = 128;
 const V kMid{64, 64};
-C white(float a) { return C{1, 1, 1, a}; }
-Box full() { return Box{8, 8, 120, 120}; }
+C white(float a) {
+  return C{1, 1, 1, a};
+}
+Box full() {
+  return Box{8, 8, 120, 120};
+}
 
-void heart_icon(Canvas& cv, Rng&) { draw_heart(cv, V{64, 66}, 52); }
-void coin_icon(Canvas& cv, Rng&) { draw_coin(cv, kMid, 50); }
-void diamond_icon(Canvas& cv, Rng&) { draw_gem(cv, V{64, 60}, 54); }
-void lock_icon(Canvas& cv, Rng&) { draw_padlock(cv, V{64, 58}, 58, rgb(0xffd95a), rgb(0xe08f00)); }
+void heart_icon(Canvas& cv, Rng&) {
+  draw_heart(cv, V{64, 66}, 52);
+}
+void coin_icon(Canvas& cv, Rng&) {
+  draw_coin(cv, kMid, 50);
+}
+void diamond_icon(Canvas& cv, Rng&) {
+  draw_gem(cv, V{64, 60}, 54);
+}
+void lock_icon(Canvas& cv, Rng&) {
+  draw_padlock(cv, V{64, 58}, 58, rgb(0xffd95a), rgb(0xe08f00));
+}
 
 void pushup(Canvas& cv, Rng&) {
   Sdf arrow = grow(polygon({{64, 8}, {112, 56}, {84, 56}, {84, 92}, {44, 92}, {44, 56}, {16, 56}}), 3);
@@ -44,7 +56,8 @@ void block_skin(Canvas& cv, Rng&) {
   for (int i = 0; i < 4; ++i) {
     float x = 12.0f + (i % 2) * 54, y = 12.0f + (i / 2) * 54;
     Sdf b = rbox(x, y, x + 50, y + 50, 12);
-    emblem(cv, b, Box{x, y, x + 50, y + 50}, Look{rgb(cols[i][0]), rgb(cols[i][1]), shade(rgb(cols[i][1]), 0.5f), 2.5f, 0.45f, 0.22f});
+    emblem(cv, b, Box{x, y, x + 50, y + 50},
+           Look{rgb(cols[i][0]), rgb(cols[i][1]), shade(rgb(cols[i][1]), 0.5f), 2.5f, 0.45f, 0.22f});
   }
 }
 
@@ -94,8 +107,12 @@ void sound(Canvas& cv, bool on) {
     emblem(cv, x, Box{74, 42, 118, 86}, Look{rgb(0xff7a7a), rgb(0xe0203a), rgb(0x7a0a1c), 3, 0.3f, 0.2f});
   }
 }
-void sound_on(Canvas& cv, Rng&) { sound(cv, true); }
-void sound_off(Canvas& cv, Rng&) { sound(cv, false); }
+void sound_on(Canvas& cv, Rng&) {
+  sound(cv, true);
+}
+void sound_off(Canvas& cv, Rng&) {
+  sound(cv, false);
+}
 
 void pause_glyph(Canvas& cv, Rng&) {
   Sdf bars = unite(rbox(30, 22, 54, 106, 9), rbox(74, 22, 98, 106, 9));
@@ -129,8 +146,8 @@ void trophy(Canvas& cv, Rng&) {
 }
 
 void gift(Canvas& cv, int colour, bool open) {
-  const int tones[5][2] = {{0xff6f8a, 0xd9204a}, {0xffb24f, 0xe56f00}, {0x6ee07a, 0x1f9e3a},
-                           {0x66c6ff, 0x1a74d6}, {0xc08aff, 0x7a3fd6}};
+  const int tones[5][2] = {
+      {0xff6f8a, 0xd9204a}, {0xffb24f, 0xe56f00}, {0x6ee07a, 0x1f9e3a}, {0x66c6ff, 0x1a74d6}, {0xc08aff, 0x7a3fd6}};
   C top = rgb(tones[colour][0]), bottom = rgb(tones[colour][1]), line = shade(bottom, 0.5f);
   Look box_look{top, bottom, line, 3.5f, 0.35f, 0.28f};
   Look ribbon{rgb(0xfff5b0), rgb(0xffc21a), rgb(0x9a5a00), 2.5f, 0.3f, 0};
@@ -150,7 +167,8 @@ void gift(Canvas& cv, int colour, bool open) {
     Sdf lid = rbox(12, 42, 116, 66, 8);
     emblem(cv, lid, Box{12, 42, 116, 66}, box_look);
     emblem(cv, rbox(56, 42, 72, 66, 2), Box{56, 42, 72, 66}, ribbon);
-    Sdf bow = unite(rotated(ellipse(V{50, 30}, 16, 10), V{50, 30}, 25), rotated(ellipse(V{78, 30}, 16, 10), V{78, 30}, -25));
+    Sdf bow =
+        unite(rotated(ellipse(V{50, 30}, 16, 10), V{50, 30}, 25), rotated(ellipse(V{78, 30}, 16, 10), V{78, 30}, -25));
     emblem(cv, bow, Box{34, 18, 94, 44}, ribbon);
     emblem(cv, circle(V{64, 38}, 7), Box{57, 31, 71, 45}, ribbon);
   }
@@ -189,7 +207,8 @@ void video(Canvas& cv, Rng&) {
   // A film-camera badge: the mark of a rewarded video.
   Sdf body = rbox(10, 34, 92, 100, 16);
   Sdf lens = grow(polygon({{92, 56}, {118, 42}, {118, 92}, {92, 78}}), 3);
-  emblem(cv, unite(body, lens), Box{10, 34, 118, 100}, Look{rgb(0xff8ad0), rgb(0xd6247a), rgb(0x6a0a3a), 3.5f, 0.4f, 0.28f});
+  emblem(cv, unite(body, lens), Box{10, 34, 118, 100},
+         Look{rgb(0xff8ad0), rgb(0xd6247a), rgb(0x6a0a3a), 3.5f, 0.4f, 0.28f});
   Sdf tri = grow(polygon({{40, 50}, {66, 67}, {40, 84}}), 3);
   cv.fill(tri, white(1));
 }

@@ -9,8 +9,12 @@ std::uint64_t Rng::next() {
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
-float Rng::uniform() { return static_cast<float>(next() >> 40) / static_cast<float>(1ULL << 24); }
-float Rng::range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
+float Rng::uniform() {
+  return static_cast<float>(next() >> 40) / static_cast<float>(1ULL << 24);
+}
+float Rng::range(float lo, float hi) {
+  return lo + (hi - lo) * uniform();
+}
 
 std::uint64_t seed_for(std::string_view path) {
   std::uint64_t h = 1469598103934665603ULL ^ kArtSeed;  // FNV-1a over the path

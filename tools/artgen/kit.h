@@ -13,8 +13,8 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : s_(seed) {}
   std::uint64_t next();
-  float uniform();                   // [0, 1)
-  float range(float lo, float hi);   // [lo, hi)
+  float uniform();                  // [0, 1)
+  float range(float lo, float hi);  // [lo, hi)
 
  private:
   std::uint64_t s_;
@@ -26,11 +26,11 @@ std::uint64_t seed_for(std::string_view path);
 inline constexpr std::uint64_t kArtSeed = 20260101;
 
 struct Look {
-  C top, bottom;           // body gradient
-  C line{0, 0, 0, 0.0f};   // outline colour (alpha 0: none)
-  float line_w = 0;        // outline width in pixels
-  float gloss = 0.38f;     // strength of the white highlight on the upper part
-  float shadow = 0.25f;    // drop shadow alpha (0: none)
+  C top, bottom;          // body gradient
+  C line{0, 0, 0, 0.0f};  // outline colour (alpha 0: none)
+  float line_w = 0;       // outline width in pixels
+  float gloss = 0.38f;    // strength of the white highlight on the upper part
+  float shadow = 0.25f;   // drop shadow alpha (0: none)
 };
 
 // Draws a filled shape with shadow, outline, vertical gradient and gloss. `b` is the shape's

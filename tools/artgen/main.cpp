@@ -20,8 +20,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: tool_artgen [--out DIR] [--only PATH]... [--doc FILE] [--preview FILE] [--list]\n");
+  std::fprintf(stderr, "usage: tool_artgen [--out DIR] [--only PATH]... [--doc FILE] [--preview FILE] [--list]\n");
   return 2;
 }
 

@@ -54,7 +54,8 @@ void blit(Pic& dst, const Pic& src, float x, float y, float scale, C tint = C{})
       int tx = static_cast<int>(x) + i, ty = static_cast<int>(y) + j;
       if (tx < 0 || ty < 0 || tx >= dst.w || ty >= dst.h) continue;
       float sx = (i + 0.5f) / scale - 0.5f, sy = (j + 0.5f) / scale - 0.5f;
-      int x0 = std::clamp(static_cast<int>(std::floor(sx)), 0, src.w - 1), y0 = std::clamp(static_cast<int>(std::floor(sy)), 0, src.h - 1);
+      int x0 = std::clamp(static_cast<int>(std::floor(sx)), 0, src.w - 1),
+          y0 = std::clamp(static_cast<int>(std::floor(sy)), 0, src.h - 1);
       int x1 = std::min(x0 + 1, src.w - 1), y1 = std::min(y0 + 1, src.h - 1);
       float fx = clamp01(sx - x0), fy = clamp01(sy - y0);
       float c[4];
@@ -82,8 +83,8 @@ void fill_rect(Pic& dst, int x, int y, int w, int h, C c) {
 }
 
 TTF_Font* font(int size, int outline) {
-  for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                        "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}) {
+  for (const char* f :
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}) {
     if (!std::filesystem::exists(f)) continue;
     TTF_Font* t = TTF_OpenFont(f, size);
     if (t) TTF_SetFontOutline(t, outline);
@@ -125,12 +126,12 @@ void number(Pic& dst, const std::string& s, float cx, float cy, int size) {
 }
 
 // The rank colours of the blocks (block colour, second colour with its alpha 0.784).
-const C kFk[10] = {{0, 0.608f, 0.098f, 1}, {0, 0.608f, 1, 1},   {1, 0.608f, 0, 1},   {0.49f, 0, 1, 1},
-                   {0.216f, 0, 1, 1},      {0, 0.608f, 1, 1},   {0.49f, 0.883f, 0, 1}, {0.935f, 1, 0, 1},
+const C kFk[10] = {{0, 0.608f, 0.098f, 1}, {0, 0.608f, 1, 1}, {1, 0.608f, 0, 1},     {0.49f, 0, 1, 1},
+                   {0.216f, 0, 1, 1},      {0, 0.608f, 1, 1}, {0.49f, 0.883f, 0, 1}, {0.935f, 1, 0, 1},
                    {1, 0.462f, 0, 1},      {1, 0, 0.176f, 1}};
-const C kZz[10] = {{0.608f, 1, 0, 0.784f},  {0, 0.881f, 1, 0.784f}, {1, 0.882f, 0, 0.784f}, {0.49f, 0.653f, 1, 0.784f},
-                   {0, 0.694f, 1, 0.784f},  {0, 1, 0.683f, 0.784f}, {1, 0.983f, 0, 0.784f}, {1, 0.456f, 0, 0.784f},
-                   {1, 0, 0.433f, 0.784f},  {1, 0, 0.883f, 0.784f}};
+const C kZz[10] = {{0.608f, 1, 0, 0.784f}, {0, 0.881f, 1, 0.784f}, {1, 0.882f, 0, 0.784f}, {0.49f, 0.653f, 1, 0.784f},
+                   {0, 0.694f, 1, 0.784f}, {0, 1, 0.683f, 0.784f}, {1, 0.983f, 0, 0.784f}, {1, 0.456f, 0, 0.784f},
+                   {1, 0, 0.433f, 0.784f}, {1, 0, 0.883f, 0.784f}};
 
 bool save(const Pic& p, const std::string& file, std::string& error) {
   std::vector<unsigned char> png = encode_png(p.px, p.w, p.h);
@@ -165,7 +166,9 @@ bool blocks_sheet(const std::string& file, std::string& error) {
   const Pic& face = pic_of("ui/block_face.png");
   for (int s = 0; s < 10; ++s) {
     const Pic& skin = pic_of("fkpftp/" + std::to_string(s) + ".png");
-    for (int r = 0; r < 10; ++r) block(sheet, base, face, &skin, (r + s) % 11 == 10 ? 10 : (r + s) % 10, 20.0f + cw * s + 7, 20.0f + ch * r + 5, true);
+    for (int r = 0; r < 10; ++r)
+      block(sheet, base, face, &skin, (r + s) % 11 == 10 ? 10 : (r + s) % 10, 20.0f + cw * s + 7, 20.0f + ch * r + 5,
+            true);
   }
   // Last rows: bricks and the marks on plain blocks.
   const Pic& brick = pic_of("ui/block_brick.png");
@@ -210,7 +213,9 @@ bool parts_sheet(const std::string& file, const std::string& prefix, std::string
   Pic sheet{width, y + row + 20, {}};
   sheet.px.assign(static_cast<size_t>(sheet.w) * sheet.h * 4, 0);
   fill_rect(sheet, 0, 0, sheet.w, sheet.h, back);
-  for (auto& [a, p] : at) blit(sheet, pic_of(a->path), static_cast<float>(p.first), static_cast<float>(p.second), a->width > 700 ? 0.5f : 1.0f);
+  for (auto& [a, p] : at)
+    blit(sheet, pic_of(a->path), static_cast<float>(p.first), static_cast<float>(p.second),
+         a->width > 700 ? 0.5f : 1.0f);
   return save(sheet, file, error);
 }
 

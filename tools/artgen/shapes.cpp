@@ -56,7 +56,7 @@ Sdf polygon(std::vector<V> pts) {
       V e = pts[j] - pts[i], w = p - pts[i];
       V b = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
       d = std::min(d, dot(b, b));
-      bool c1 = p.y >= pts[i].y, c2 = p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
+      bool c1 = p.y >= pts[i].y, c2 = p.y<pts[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -21,7 +21,7 @@ Sdf plus_rounded(V c, float arm, float half_thick, float round);
 Sdf unite(Sdf a, Sdf b);
 Sdf intersect(Sdf a, Sdf b);
 Sdf subtract(Sdf a, Sdf b);
-Sdf grow(Sdf a, float by);     // positive: bigger, rounder corners
+Sdf grow(Sdf a, float by);  // positive: bigger, rounder corners
 Sdf outline(Sdf a, float half_width);
 Sdf moved(Sdf a, V by);
 Sdf rotated(Sdf a, V centre, float deg);

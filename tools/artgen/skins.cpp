@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kSize = 170;
 const Box kFaceBox{11, 9, 159, 149};
-Sdf face() { return rbox(11, 9, 159, 149, 26); }
-C white(float a) { return C{1, 1, 1, a}; }
+Sdf face() {
+  return rbox(11, 9, 159, 149, 26);
+}
+C white(float a) {
+  return C{1, 1, 1, a};
+}
 
 // Weight of a pattern at p: low where the number sits, full near the edges.
 float edge_weight(V p) {
@@ -104,7 +108,8 @@ void hearts(Canvas& cv, Rng& rng) {
 }
 
 Sdf gem(V c, float r) {
-  return polygon({{c.x, c.y - r}, {c.x + r * 0.8f, c.y - r * 0.25f}, {c.x, c.y + r}, {c.x - r * 0.8f, c.y - r * 0.25f}});
+  return polygon(
+      {{c.x, c.y - r}, {c.x + r * 0.8f, c.y - r * 0.25f}, {c.x, c.y + r}, {c.x - r * 0.8f, c.y - r * 0.25f}});
 }
 
 void gems(Canvas& cv, Rng&) {
@@ -176,12 +181,15 @@ void add_skin_art(std::vector<Asset>& out) {
     const char* what;
     void (*fn)(Canvas&, Rng&);
   };
-  const S skins[] = {{"plain gloss", plain},   {"stars", stars},     {"polka dots", dots},
-                     {"diagonal stripes", stripes}, {"cute face", cute_face}, {"hearts", hearts},
-                     {"gems", gems},           {"waves", waves},     {"checker", checker},
-                     {"flowers", flowers}};
+  const S skins[] = {{"plain gloss", plain},   {"stars", stars},    {"polka dots", dots}, {"diagonal stripes", stripes},
+                     {"cute face", cute_face}, {"hearts", hearts},  {"gems", gems},       {"waves", waves},
+                     {"checker", checker},     {"flowers", flowers}};
   for (int i = 0; i < 10; ++i)
-    out.push_back({"fkpftp/" + std::to_string(i) + ".png", kSize, kSize, {}, "none",
+    out.push_back({"fkpftp/" + std::to_string(i) + ".png",
+                   kSize,
+                   kSize,
+                   {},
+                   "none",
                    std::string("block skin ") + std::to_string(i) + " \"pftp\" over the face: " + skins[i].what,
                    skins[i].fn});
 }

@@ -6,8 +6,12 @@
 namespace art {
 
 namespace {
-C white(float a) { return C{1, 1, 1, a}; }
-Box box_of(V c, float r) { return Box{c.x - r, c.y - r, c.x + r, c.y + r}; }
+C white(float a) {
+  return C{1, 1, 1, a};
+}
+Box box_of(V c, float r) {
+  return Box{c.x - r, c.y - r, c.x + r, c.y + r};
+}
 }  // namespace
 
 void draw_coin(Canvas& cv, V c, float r) {
@@ -21,8 +25,11 @@ void draw_coin(Canvas& cv, V c, float r) {
 }
 
 Sdf gem_shape(V c, float r) {
-  return polygon({{c.x - r * 0.55f, c.y - r * 0.62f}, {c.x + r * 0.55f, c.y - r * 0.62f}, {c.x + r, c.y - r * 0.12f},
-                  {c.x, c.y + r * 0.9f}, {c.x - r, c.y - r * 0.12f}});
+  return polygon({{c.x - r * 0.55f, c.y - r * 0.62f},
+                  {c.x + r * 0.55f, c.y - r * 0.62f},
+                  {c.x + r, c.y - r * 0.12f},
+                  {c.x, c.y + r * 0.9f},
+                  {c.x - r, c.y - r * 0.12f}});
 }
 
 void draw_gem(Canvas& cv, V c, float r) {
@@ -31,17 +38,21 @@ void draw_gem(Canvas& cv, V c, float r) {
   // Facets: a crown band and light and shade panels.
   Sdf crown = intersect(g, [c, r](V p) { return p.y - (c.y - r * 0.12f); });
   cv.fill(crown, white(0.35f));
-  Sdf left = intersect(g, polygon({{c.x - r, c.y - r * 0.12f}, {c.x - r * 0.3f, c.y - r * 0.12f}, {c.x, c.y + r * 0.9f}}));
+  Sdf left =
+      intersect(g, polygon({{c.x - r, c.y - r * 0.12f}, {c.x - r * 0.3f, c.y - r * 0.12f}, {c.x, c.y + r * 0.9f}}));
   cv.fill(left, white(0.28f));
-  Sdf right = intersect(g, polygon({{c.x + r * 0.3f, c.y - r * 0.12f}, {c.x + r, c.y - r * 0.12f}, {c.x, c.y + r * 0.9f}}));
+  Sdf right =
+      intersect(g, polygon({{c.x + r * 0.3f, c.y - r * 0.12f}, {c.x + r, c.y - r * 0.12f}, {c.x, c.y + r * 0.9f}}));
   cv.fill(right, C{0.02f, 0.15f, 0.45f, 0.25f});
-  cv.fill(intersect(grow(g, -1), capsule(V{c.x - r, c.y - r * 0.12f}, V{c.x + r, c.y - r * 0.12f}, r * 0.03f)), white(0.7f));
+  cv.fill(intersect(grow(g, -1), capsule(V{c.x - r, c.y - r * 0.12f}, V{c.x + r, c.y - r * 0.12f}, r * 0.03f)),
+          white(0.7f));
   cv.fill(star(V{c.x - r * 0.35f, c.y - r * 0.38f}, r * 0.22f, r * 0.05f, 4, 0), white(0.95f), Blend::Over, 1.2f);
 }
 
 void draw_padlock(Canvas& cv, V c, float s, C top, C bottom) {
   // Shackle, then body.
-  Sdf shackle = intersect(ring(V{c.x, c.y - s * 0.2f}, s * 0.42f, s * 0.11f), [c, s](V p) { return p.y - (c.y + s * 0.1f); });
+  Sdf shackle =
+      intersect(ring(V{c.x, c.y - s * 0.2f}, s * 0.42f, s * 0.11f), [c, s](V p) { return p.y - (c.y + s * 0.1f); });
   Sdf legs = unite(capsule(V{c.x - s * 0.42f, c.y - s * 0.2f}, V{c.x - s * 0.42f, c.y + s * 0.1f}, s * 0.11f),
                    capsule(V{c.x + s * 0.42f, c.y - s * 0.2f}, V{c.x + s * 0.42f, c.y + s * 0.1f}, s * 0.11f));
   Sdf arc = unite(shackle, legs);
@@ -50,8 +61,10 @@ void draw_padlock(Canvas& cv, V c, float s, C top, C bottom) {
   Sdf body = rbox(c.x - s * 0.68f, c.y - s * 0.05f, c.x + s * 0.68f, c.y + s * 0.85f, s * 0.2f);
   emblem(cv, body, Box{c.x - s * 0.68f, c.y - s * 0.05f, c.x + s * 0.68f, c.y + s * 0.85f},
          Look{top, bottom, shade(bottom, 0.45f), s * 0.06f, 0.4f, 0.25f});
-  Sdf hole = unite(circle(V{c.x, c.y + s * 0.33f}, s * 0.13f),
-                   polygon({{c.x - s * 0.07f, c.y + s * 0.36f}, {c.x + s * 0.07f, c.y + s * 0.36f}, {c.x + s * 0.1f, c.y + s * 0.62f}, {c.x - s * 0.1f, c.y + s * 0.62f}}));
+  Sdf hole = unite(circle(V{c.x, c.y + s * 0.33f}, s * 0.13f), polygon({{c.x - s * 0.07f, c.y + s * 0.36f},
+                                                                        {c.x + s * 0.07f, c.y + s * 0.36f},
+                                                                        {c.x + s * 0.1f, c.y + s * 0.62f},
+                                                                        {c.x - s * 0.1f, c.y + s * 0.62f}}));
   cv.fill(hole, shade(bottom, 0.35f));
 }
 
@@ -96,7 +109,8 @@ void draw_bomb(Canvas& cv, V c, float r) {
   shadow(cv, body, V{0, r * 0.06f}, 6, 0.3f);
   cv.fill(grow(body, r * 0.05f), rgb(0x0e0e1e));
   cv.fill(body, radial(V{c.x - r * 0.35f, c.y - r * 0.4f}, r * 1.5f, rgb(0x5a5f7a), rgb(0x12121f)));
-  Sdf neck = rotated(rbox(cap.x - r * 0.2f, cap.y - r * 0.14f, cap.x + r * 0.2f, cap.y + r * 0.18f, r * 0.06f), cap, 40);
+  Sdf neck =
+      rotated(rbox(cap.x - r * 0.2f, cap.y - r * 0.14f, cap.x + r * 0.2f, cap.y + r * 0.18f, r * 0.06f), cap, 40);
   cv.fill(grow(neck, r * 0.04f), rgb(0x0e0e1e));
   cv.fill(neck, vgrad(cap.y - r * 0.2f, rgb(0x8d93ad), cap.y + r * 0.2f, rgb(0x3a3e52)));
   cv.fill(intersect(body, ellipse(V{c.x - r * 0.3f, c.y - r * 0.45f}, r * 0.42f, r * 0.26f)),

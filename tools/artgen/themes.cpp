@@ -9,7 +9,9 @@ namespace art {
 namespace {
 
 constexpr int kW = 540, kH = 960;
-C white(float a) { return C{1, 1, 1, a}; }
+C white(float a) {
+  return C{1, 1, 1, a};
+}
 
 void sky(Canvas& cv, int top, int mid, int bottom) {
   cv.flood(vgrad3(0, rgb(top), kH * 0.55f, rgb(mid), kH, rgb(bottom)));
@@ -88,7 +90,8 @@ void sun(Canvas& cv, V c, float r, C core, C glow) {
 
 void moon(Canvas& cv, V c, float r) {
   cv.fill(circle(c, r * 2.2f), white(0.12f), Blend::Over, r * 2);
-  cv.fill(subtract(circle(c, r), circle(V{c.x + r * 0.45f, c.y - r * 0.3f}, r * 0.85f)), rgb(0xfff4c8), Blend::Over, 1.5f);
+  cv.fill(subtract(circle(c, r), circle(V{c.x + r * 0.45f, c.y - r * 0.3f}, r * 0.85f)), rgb(0xfff4c8), Blend::Over,
+          1.5f);
 }
 
 void bubbles(Canvas& cv, Rng& rng, int n) {
@@ -104,7 +107,8 @@ void petals(Canvas& cv, Rng& rng, int n, C colour) {
   for (int i = 0; i < n; ++i) {
     V c{rng.range(0, kW), rng.range(0, kH)};
     float s = rng.range(6, 12);
-    Sdf petal = rotated(intersect(circle(V{c.x - s * 0.5f, c.y}, s), circle(V{c.x + s * 0.5f, c.y}, s)), c, rng.range(0, 180));
+    Sdf petal =
+        rotated(intersect(circle(V{c.x - s * 0.5f, c.y}, s), circle(V{c.x + s * 0.5f, c.y}, s)), c, rng.range(0, 180));
     cv.fill(petal, with_alpha(colour, colour.a * rng.range(0.5f, 1.0f)), Blend::Over, 1.5f);
   }
 }
@@ -138,7 +142,8 @@ void pattern_hex(Canvas& cv, float size, float alpha) {
         // Distance to the edges of a hexagon grid (flat-topped).
         const float w = size * 1.7320508f;
         V a{std::fmod(p.x + 100 * w, w) - w / 2, std::fmod(p.y + 100 * size * 3, size * 3) - size * 1.5f};
-        V b{std::fmod(p.x + w / 2 + 100 * w, w) - w / 2, std::fmod(p.y + size * 1.5f + 100 * size * 3, size * 3) - size * 1.5f};
+        V b{std::fmod(p.x + w / 2 + 100 * w, w) - w / 2,
+            std::fmod(p.y + size * 1.5f + 100 * size * 3, size * 3) - size * 1.5f};
         auto hexd = [size](V q) {  // pointy-top hexagon of circumradius `size`
           q = V{std::fabs(q.x), std::fabs(q.y)};
           return std::max(q.x, q.x * 0.5f + q.y * 0.8660254f) - size * 0.8660254f;
@@ -285,7 +290,8 @@ const Theme kThemes[21] = {
     {"ice",
      [](Canvas& cv, Rng& r) {
        sky(cv, 0x9fe3ff, 0xcff2ff, 0xf1fcff);
-       for (int i = 0; i < 12; ++i) snowflake(cv, V{r.range(20, kW - 20), r.range(20, kH - 120)}, r.range(10, 26), 0.4f);
+       for (int i = 0; i < 12; ++i)
+         snowflake(cv, V{r.range(20, kW - 20), r.range(20, kH - 120)}, r.range(10, 26), 0.4f);
        hill(cv, 880, 18, 260, 0.5f, rgb(0xe8f8ff), rgb(0xd6f0fb));
      }},
     {"coral",
@@ -353,13 +359,17 @@ const Theme kThemes[21] = {
 void add_theme_art(std::vector<Asset>& out) {
   for (int i = 0; i < 21; ++i) {
     Painter p = kThemes[i].paint;
-    out.push_back({"ztpftp/" + std::to_string(i) + ".png", kW, kH, {}, "none",
-                   std::string("theme ") + std::to_string(i) + " background \"zttp\" (scale to 1080x1920): " +
-                       kThemes[i].name,
-                   [p](Canvas& cv, Rng& rng) {
-                     p(cv, rng);
-                     finish(cv);
-                   }});
+    out.push_back(
+        {"ztpftp/" + std::to_string(i) + ".png",
+         kW,
+         kH,
+         {},
+         "none",
+         std::string("theme ") + std::to_string(i) + " background \"zttp\" (scale to 1080x1920): " + kThemes[i].name,
+         [p](Canvas& cv, Rng& rng) {
+           p(cv, rng);
+           finish(cv);
+         }});
   }
 }
 

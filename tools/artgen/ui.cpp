@@ -9,7 +9,9 @@ namespace art {
 
 namespace {
 
-C white(float a) { return C{1, 1, 1, a}; }
+C white(float a) {
+  return C{1, 1, 1, a};
+}
 
 // A glossy pill button: dark outline, a lip at the bottom, a bright face with a gloss band.
 void button(Canvas& cv, int w, int h, int top, int bottom, float radius) {
@@ -70,7 +72,8 @@ void ribbon(Canvas& cv, Rng&) {
   shadow(cv, band, V{0, 4}, 8, 0.25f);
   cv.fill(band, shade(dark, 0.75f));
   cv.fill(grow(band, -3), vgrad3(10, rgb(0xff7d8c), 48, red, 96, rgb(0xd42c47)));
-  cv.fill(intersect(grow(band, -7), [](V p) { return p.y - 44; }), vgrad(12, white(0.45f), 44, white(0.05f)), Blend::Over, 2);
+  cv.fill(intersect(grow(band, -7), [](V p) { return p.y - 44; }), vgrad(12, white(0.45f), 44, white(0.05f)),
+          Blend::Over, 2);
   cv.fill(intersect(outline(grow(band, -10), 1.2f), [](V) { return -1.0f; }), rgb(0xffc2c9, 0.5f), Blend::Over, 1.5f);
 }
 
@@ -130,31 +133,86 @@ void add_ui_art(std::vector<Asset>& out) {
     const char* name;
     int top, bottom;
   };
-  const Tone tones[] = {{"green", 0x6ee84f, 0x1fa83a}, {"orange", 0xffc247, 0xf27a00}, {"blue", 0x5fc4ff, 0x1a6fe0},
-                        {"red", 0xff7b6b, 0xdc2440},   {"grey", 0xd3d9e3, 0x8e98a8}};
+  const Tone tones[] = {{"green", 0x6ee84f, 0x1fa83a},
+                        {"orange", 0xffc247, 0xf27a00},
+                        {"blue", 0x5fc4ff, 0x1a6fe0},
+                        {"red", 0xff7b6b, 0xdc2440},
+                        {"grey", 0xd3d9e3, 0x8e98a8}};
   for (const Tone& t : tones) {
     int top = t.top, bottom = t.bottom;
-    out.push_back({std::string("ui/button_") + t.name + ".png", 180, 112, {52, 58, 52, 48}, "none",
+    out.push_back({std::string("ui/button_") + t.name + ".png",
+                   180,
+                   112,
+                   {52, 58, 52, 48},
+                   "none",
                    std::string(t.name) + " glossy button, stretch with the nine-slice",
                    [top, bottom](Canvas& cv, Rng&) { button(cv, 180, 112, top, bottom, 44); }});
   }
-  out.push_back({"ui/button_round_blue.png", 128, 128, {}, "none", "round blue button under an icon (pause, settings)",
+  out.push_back({"ui/button_round_blue.png",
+                 128,
+                 128,
+                 {},
+                 "none",
+                 "round blue button under an icon (pause, settings)",
                  [](Canvas& cv, Rng&) { round_button(cv, 0x5fc4ff, 0x1a6fe0); }});
-  out.push_back({"ui/button_round_orange.png", 128, 128, {}, "none", "round orange button under a prop icon",
+  out.push_back({"ui/button_round_orange.png",
+                 128,
+                 128,
+                 {},
+                 "none",
+                 "round orange button under a prop icon",
                  [](Canvas& cv, Rng&) { round_button(cv, 0xffc247, 0xf27a00); }});
-  out.push_back({"ui/panel.png", 256, 256, {80, 80, 80, 80}, "none", "panel card with soft shadow (dialogs, screens)", panel});
-  out.push_back({"ui/cell.png", 160, 128, {40, 40, 40, 40}, "none", "list cell / inner card (shop, tasks, skins)", cell});
-  out.push_back({"ui/ribbon.png", 480, 120, {120, 0, 120, 0}, "none", "title ribbon over a panel (stretch sideways only)", ribbon});
-  out.push_back({"ui/bar_track.png", 400, 56, {28, 0, 28, 0}, "none", "progress bar track (loading \"jzjdt\" back, task bars)", bar_track});
-  out.push_back({"ui/bar_fill.png", 400, 56, {28, 0, 28, 0}, "none", "progress bar fill (horizontal fill amount or stretched)", bar_fill});
-  out.push_back({"ui/lane_glow.png", 176, 1024, {}, "any (white)", "lane highlight column, stretch to the lane height",
-                 [](Canvas& cv, Rng&) { lane_column(cv, C{1, 1, 1, 1}, 0.0f); }});
-  out.push_back({"ui/lane_warn.png", 176, 1024, {}, "none (painted white with the fade alpha)",
+  out.push_back(
+      {"ui/panel.png", 256, 256, {80, 80, 80, 80}, "none", "panel card with soft shadow (dialogs, screens)", panel});
+  out.push_back(
+      {"ui/cell.png", 160, 128, {40, 40, 40, 40}, "none", "list cell / inner card (shop, tasks, skins)", cell});
+  out.push_back({"ui/ribbon.png",
+                 480,
+                 120,
+                 {120, 0, 120, 0},
+                 "none",
+                 "title ribbon over a panel (stretch sideways only)",
+                 ribbon});
+  out.push_back({"ui/bar_track.png",
+                 400,
+                 56,
+                 {28, 0, 28, 0},
+                 "none",
+                 "progress bar track (loading \"jzjdt\" back, task bars)",
+                 bar_track});
+  out.push_back({"ui/bar_fill.png",
+                 400,
+                 56,
+                 {28, 0, 28, 0},
+                 "none",
+                 "progress bar fill (horizontal fill amount or stretched)",
+                 bar_fill});
+  out.push_back({"ui/lane_glow.png",
+                 176,
+                 1024,
+                 {},
+                 "any (white)",
+                 "lane highlight column, stretch to the lane height",
+                 [](Canvas& cv, Rng&) {
+                   lane_column(cv, C{1, 1, 1, 1}, 0.0f);
+                 }});
+  out.push_back({"ui/lane_warn.png",
+                 176,
+                 1024,
+                 {},
+                 "none (painted white with the fade alpha)",
                  "blocked-lane warning strip \"jg\" of a lane: red column with bright edges",
                  [](Canvas& cv, Rng&) { lane_column(cv, rgb(0xff3047), 0.9f); }});
-  out.push_back({"ui/loss_line.png", 1080, 40, {}, "none", "loss line across the board, dashed red with a glow (full width)", loss_line});
+  out.push_back({"ui/loss_line.png",
+                 1080,
+                 40,
+                 {},
+                 "none",
+                 "loss line across the board, dashed red with a glow (full width)",
+                 loss_line});
   out.push_back({"ui/toggle_box.png", 72, 72, {}, "none", "toggle box (agreement \"qykg\", settings)", toggle_box});
-  out.push_back({"ui/toggle_tick.png", 72, 72, {}, "none", "toggle tick, the checkmark child shown while on", toggle_tick});
+  out.push_back(
+      {"ui/toggle_tick.png", 72, 72, {}, "none", "toggle tick, the checkmark child shown while on", toggle_tick});
 }
 
 }  // namespace art

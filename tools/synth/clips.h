@@ -8,8 +8,8 @@
 namespace synth {
 
 struct Recipe {
-  std::string name;           // clip name = file name without ".wav"
-  Buffer (*make)(Rng& rng);   // returns the finished clip
+  std::string name;          // clip name = file name without ".wav"
+  Buffer (*make)(Rng& rng);  // returns the finished clip
 };
 
 std::vector<Recipe> ui_recipes();      // Click, Win, Merge, Push, Blast

@@ -14,8 +14,13 @@ Buffer smoke(Rng& rng) {
 }
 
 Buffer shoot(Rng& rng) {
-  Buffer b = tone({.wave = Wave::Square, .freq = 330, .freq_end = 990, .length = 0.12, .attack = 0.002,
-                   .decay = 0.05, .gain = 0.4});
+  Buffer b = tone({.wave = Wave::Square,
+                   .freq = 330,
+                   .freq_end = 990,
+                   .length = 0.12,
+                   .attack = 0.002,
+                   .decay = 0.05,
+                   .gain = 0.4});
   filter(b, Pass::Low, 3000, 3000);
   add(b, burst(rng, 0.12, Pass::Band, 1500, 4000, 1.5, 0.002, 0.04), 0, 0.3);
   finish(b, 0.7);
@@ -110,14 +115,20 @@ Buffer quest(Rng&) {
 }
 
 Buffer revive(Rng& rng) {
-  Buffer b = tone({.wave = Wave::Saw, .freq = 200, .freq_end = 800, .length = 0.6, .attack = 0.05, .release = 0.1,
-                   .gain = 0.3});
+  Buffer b = tone(
+      {.wave = Wave::Saw, .freq = 200, .freq_end = 800, .length = 0.6, .attack = 0.05, .release = 0.1, .gain = 0.3});
   filter(b, Pass::Low, 800, 4000);
   add(b, burst(rng, 0.6, Pass::Band, 400, 3000, 1.0, 0.3, 0), 0, 0.2);
   for (double n : {72.0, 76.0, 79.0, 84.0}) {
     add(b,
-        tone({.wave = Wave::Triangle, .freq = midi_hz(n), .length = 0.9, .attack = 0.05, .decay = 0.5, .release = 0.1,
-              .vibrato_hz = 5, .vibrato_semitones = 0.12}),
+        tone({.wave = Wave::Triangle,
+              .freq = midi_hz(n),
+              .length = 0.9,
+              .attack = 0.05,
+              .decay = 0.5,
+              .release = 0.1,
+              .vibrato_hz = 5,
+              .vibrato_semitones = 0.12}),
         0.5, 0.3);
   }
   add(b, bell(midi_hz(96), 0.6, 0.2, {1, 2, 3}, 0.3), 0.5);
@@ -129,9 +140,9 @@ Buffer revive(Rng& rng) {
 }  // namespace
 
 std::vector<Recipe> effect_recipes() {
-  return {{"Smoke", smoke},   {"Shoot", shoot},   {"Slam", slam},   {"Bomb", bomb},
+  return {{"Smoke", smoke},   {"Shoot", shoot},     {"Slam", slam},     {"Bomb", bomb},
           {"Unlock", unlock}, {"Unblock", unblock}, {"Frozen", frozen}, {"Fast", fast},
-          {"Coin", coin},     {"Quest", quest},   {"Revive", revive}};
+          {"Coin", coin},     {"Quest", quest},     {"Revive", revive}};
 }
 
 }  // namespace synth

@@ -23,8 +23,14 @@ Buffer win(Rng&) {
   }
   for (double n : {72.0, 76.0, 79.0, 84.0}) {
     add(b,
-        tone({.wave = Wave::Triangle, .freq = midi_hz(n), .length = 0.95, .attack = 0.01, .decay = 0.45,
-              .release = 0.1, .vibrato_hz = 5.5, .vibrato_semitones = 0.1}),
+        tone({.wave = Wave::Triangle,
+              .freq = midi_hz(n),
+              .length = 0.95,
+              .attack = 0.01,
+              .decay = 0.45,
+              .release = 0.1,
+              .vibrato_hz = 5.5,
+              .vibrato_semitones = 0.1}),
         0.27, 0.35);
   }
   add(b, bell(midi_hz(96), 0.6, 0.2, {1, 2, 3}, 0.35), 0.27);
@@ -34,8 +40,13 @@ Buffer win(Rng&) {
 }
 
 Buffer merge(Rng&) {
-  Buffer b = tone({.wave = Wave::Triangle, .freq = 520, .freq_end = 1040, .length = 0.16, .attack = 0.003,
-                   .decay = 0.08, .gain = 0.7});
+  Buffer b = tone({.wave = Wave::Triangle,
+                   .freq = 520,
+                   .freq_end = 1040,
+                   .length = 0.16,
+                   .attack = 0.003,
+                   .decay = 0.08,
+                   .gain = 0.7});
   add(b, tone({.freq = 1040, .freq_end = 2080, .length = 0.16, .attack = 0.003, .decay = 0.06, .gain = 0.3}), 0);
   add(b, bell(midi_hz(88), 0.35, 0.12, {1, 2, 3}, 0.4), 0.08);
   echo(b, 0.07, 0.2, 1);

@@ -11,7 +11,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kNyquist = kRate / 2.0;
 
 // Exponential glide from a to b at fraction x of the way.
-double glide(double a, double b, double x) { return b <= 0 || a == b ? a : a * std::pow(b / a, x); }
+double glide(double a, double b, double x) {
+  return b <= 0 || a == b ? a : a * std::pow(b / a, x);
+}
 
 // One sample of a band-limited wave at phase ph (cycles) for a fundamental f: partials stop
 // below the Nyquist frequency, so high notes and sweeps do not alias into whistles.
@@ -77,8 +79,12 @@ struct Svf {
 
 }  // namespace
 
-int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
-double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
+int samples(double seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
+double midi_hz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12);
+}
 
 double Rng::uniform() {
   s_ ^= s_ >> 12;
@@ -192,6 +198,8 @@ void finish(Buffer& b, double peak) {
   scale_to(b, peak);
 }
 
-void finish_loop(Buffer& b, double peak) { scale_to(b, peak); }
+void finish_loop(Buffer& b, double peak) {
+  scale_to(b, peak);
+}
 
 }  // namespace synth

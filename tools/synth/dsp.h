@@ -17,7 +17,7 @@ double midi_hz(double note);  // 69 = A4 = 440 Hz
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : s_(seed ? seed : 0x9e3779b97f4a7c15ull) {}
-  double uniform();                                  // [0, 1)
+  double uniform();  // [0, 1)
   double between(double a, double b) { return a + (b - a) * uniform(); }
   double bipolar() { return between(-1, 1); }
 

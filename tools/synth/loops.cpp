@@ -57,14 +57,14 @@ const Chord kChords[kBars] = {
 
 // The melody, bar by bar (beat within the bar, length in beats, note).
 const Note kMelody[] = {
-    {0, 1.5, 72}, {1.5, 0.5, 69}, {2, 1, 72},   {3, 1, 77},                    // F
-    {4, 2, 74},   {6, 1, 72},     {7, 1, 69},                                  // Dm
-    {8, 1.5, 70}, {9.5, 0.5, 72}, {10, 1, 74},  {11, 1, 77},                   // B♭
-    {12, 2, 76},  {14, 1, 74},    {15, 1, 72},                                 // C
-    {16, 1.5, 69}, {17.5, 0.5, 72}, {18, 2, 77},                               // F
-    {20, 1, 76},  {21, 1, 74},    {22, 2, 72},                                 // Am
-    {24, 1, 74},  {25, 1, 72},    {26, 1, 70},  {27, 1, 69},                   // B♭
-    {28, 2.5, 67}, {30.5, 0.5, 69}, {31, 1, 70},                               // C, leading home
+    {0, 1.5, 72},  {1.5, 0.5, 69},  {2, 1, 72},  {3, 1, 77},   // F
+    {4, 2, 74},    {6, 1, 72},      {7, 1, 69},                // Dm
+    {8, 1.5, 70},  {9.5, 0.5, 72},  {10, 1, 74}, {11, 1, 77},  // B♭
+    {12, 2, 76},   {14, 1, 74},     {15, 1, 72},               // C
+    {16, 1.5, 69}, {17.5, 0.5, 72}, {18, 2, 77},               // F
+    {20, 1, 76},   {21, 1, 74},     {22, 2, 72},               // Am
+    {24, 1, 74},   {25, 1, 72},     {26, 1, 70}, {27, 1, 69},  // B♭
+    {28, 2.5, 67}, {30.5, 0.5, 69}, {31, 1, 70},               // C, leading home
 };
 
 // A soft electric-piano voice: a sine with two quickly fading overtones.
@@ -79,8 +79,14 @@ Buffer keys(double n, double length) {
 // A breathy, flute-like lead with a gentle vibrato.
 Buffer lead(double n, double length) {
   const double f = midi_hz(n);
-  Buffer b = tone({.wave = Wave::Triangle, .freq = f, .length = length, .attack = 0.06, .decay = 2.5, .release = 0.12,
-                   .vibrato_hz = 5, .vibrato_semitones = 0.15});
+  Buffer b = tone({.wave = Wave::Triangle,
+                   .freq = f,
+                   .length = length,
+                   .attack = 0.06,
+                   .decay = 2.5,
+                   .release = 0.12,
+                   .vibrato_hz = 5,
+                   .vibrato_semitones = 0.15});
   add(b, tone({.freq = f, .length = length, .attack = 0.06, .decay = 2.5, .release = 0.12, .gain = 0.5}), 0);
   return b;
 }
@@ -131,6 +137,8 @@ Buffer bgm(Rng& rng) {
 
 }  // namespace
 
-std::vector<Recipe> loop_recipes() { return {{"GetMagic", get_magic}, {"Bgm", bgm}}; }
+std::vector<Recipe> loop_recipes() {
+  return {{"GetMagic", get_magic}, {"Bgm", bgm}};
+}
 
 }  // namespace synth

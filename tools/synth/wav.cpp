@@ -28,13 +28,13 @@ bool write_wav(const std::string& path, const Buffer& b) {
   out += "RIFF";
   put32(out, 36 + data);
   out += "WAVEfmt ";
-  put32(out, 16);                  // size of the format block
-  put16(out, 1);                   // PCM
-  put16(out, 1);                   // mono
-  put32(out, kRate);               // samples per second
-  put32(out, kRate * 2);           // bytes per second
-  put16(out, 2);                   // bytes per sample frame
-  put16(out, 16);                  // bits per sample
+  put32(out, 16);         // size of the format block
+  put16(out, 1);          // PCM
+  put16(out, 1);          // mono
+  put32(out, kRate);      // samples per second
+  put32(out, kRate * 2);  // bytes per second
+  put16(out, 2);          // bytes per sample frame
+  put16(out, 16);         // bits per sample
   out += "data";
   put32(out, data);
   for (float v : b) {
