@@ -5,11 +5,15 @@
 //   BM_PlayStep: the game screen's own step and the five lanes' steps on that board (the share of
 //   the frame that the play loop adds to the cells and the engine).
 //   BM_FrameByCells: the same frame over 75 … 1000 resting cells; the cost per cell stays flat.
+// Every benchmark reports allocs_per_frame, the heap allocations of its measured frames (goal: 0).
+// The measured frame is one function, one_frame, so that an instruction count covers exactly it:
+//   valgrind --tool=callgrind --toggle-collect='*one_frame*' bench_board_frame --benchmark_filter=Full
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "bench/allocation_count.h"
 #include "board/fk.h"
 #include "board/fkgzkz.h"
 #include "board/wzgzkz.h"
@@ -18,6 +22,7 @@
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -85,8 +90,13 @@ struct Game {
         }
       }
   }
+  // kEffects removal effects playing over the board. They loop, so they never end and no
+  // effect is made or destroyed during the measured frames (that belongs to the merge frame).
   void keep_effects() {
     while (yx().txbj->child_count() < kEffects) yx().cjtxxs("pstx", {0, 600});
+    frame();  // their start: the effect controller sets them playing once
+    for (eng::ParticleSystem* ps : yx().txbj->game_object().get_components_in_children<eng::ParticleSystem>())
+      ps->looping = true;
   }
   // The board in descent, back at the same height each frame so the game never ends.
   void hold(float y) {
@@ -96,18 +106,22 @@ struct Game {
   }
 };
 
+// One measured frame: the board held in descent at board_y, then the scene's frame. Its heap
+// allocations are added to allocs.
+[[gnu::noinline]] void one_frame(Game& g, float board_y, std::size_t& allocs) {
+  const std::size_t before = bench::allocations();
+  g.hold(board_y);
+  g.frame();
+  allocs += bench::allocations() - before;
+}
+
 void run(benchmark::State& state, Game& g, float board_y) {
   g.keep_effects();
-  for (int k = 0; k < 10; ++k) g.frame();  // settle: snaps, lane states, effect start
-  for (auto _ : state) {
-    g.hold(board_y);
-    g.frame();
-    if (g.yx().txbj->child_count() < kEffects) {
-      state.PauseTiming();
-      g.keep_effects();
-      state.ResumeTiming();
-    }
-  }
+  for (int k = 0; k < 10; ++k) g.frame();  // settle: snaps, lane states
+  std::size_t allocs = 0;
+  for (auto _ : state) one_frame(g, board_y, allocs);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FullBoardFrame(benchmark::State& state) {
@@ -123,11 +137,16 @@ void BM_PlayStep(benchmark::State& state) {
   g.fill(5, 15, -368, 300);
   g.keep_effects();
   for (int k = 0; k < 10; ++k) g.frame();
+  std::size_t allocs = 0;
   for (auto _ : state) {
+    const std::size_t before = bench::allocations();
     g.hold(-50);
     g.yx().update();
     for (game::wzgzkz* w : g.yx().wzgzlb) w->update();
+    allocs += bench::allocations() - before;
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

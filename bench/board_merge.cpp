@@ -4,6 +4,7 @@
 //   save that ends every merge (xt::sjgx, measured by bench_core) is left out of the figure.
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_count.h"
 #include <memory>
 
 #include "board/fk.h"
@@ -49,6 +50,12 @@ std::unique_ptr<eng::Scene> ten_pairs() {
   return s;
 }
 
+[[gnu::noinline]] void one_frame(eng::Scene& s, std::size_t& allocs) {
+  const std::size_t before = bench::allocations();
+  s.update();
+  allocs += bench::allocations() - before;
+}
+
 void BM_TenMergesOneFrame(benchmark::State& state) {
   eng::Log::set_level(eng::LogLevel::Warn);
   eng::register_engine_components();
@@ -57,6 +64,7 @@ void BM_TenMergesOneFrame(benchmark::State& state) {
   game::reset_run_state();
   game::yxsj::jzzy();
   int merges = 0;
+  std::size_t allocs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     game::xt::yxzt = 0;
@@ -64,13 +72,14 @@ void BM_TenMergesOneFrame(benchmark::State& state) {
     game::xt::dqfs = 0;
     game::xt::yxzt = 1;
     state.ResumeTiming();
-    s->update();
+    one_frame(*s, allocs);
     state.PauseTiming();
     merges = game::xt::dqfs / 4;
     s.reset();
     state.ResumeTiming();
   }
   state.counters["merges"] = merges;
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
   game::reset_run_state();
 }
 BENCHMARK(BM_TenMergesOneFrame)->Unit(benchmark::kMicrosecond);
