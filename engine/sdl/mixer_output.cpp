@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/alsa_messages.h"
 
 namespace eng::sdl {
 namespace {
@@ -17,6 +18,7 @@ int mixer_volume(const AudioSource& s) {
 }  // namespace
 
 MixerOutput::MixerOutput() {
+  route_alsa_messages_to_log();  // no sound card: our one warning below, not ALSA's dozen lines
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::warn(std::string("audio: no audio system (") + SDL_GetError() + ") — the game goes on silent");
     return;
