@@ -103,7 +103,7 @@ std::optional<std::string> Driver::handle(std::string_view line) {
     json cmd;
     try {
       cmd = json::parse(line);
-    } catch (const json::parse_error&) {
+    } catch (const json::exception&) {  // bad syntax, or a number beyond a double's range
       throw Refusal("not a JSON line");
     }
     if (!cmd.is_object()) throw Refusal("expected a JSON object such as {\"step\": 1}");

@@ -137,6 +137,9 @@ Settings settings_from_text(const std::string& text, const std::string& file) {
     file_json = json::parse(text);
   } catch (const json::parse_error& e) {
     throw SettingsError(file + ":" + line_column(text, e.byte) + ": " + parse_reason(e.what()));
+  } catch (const json::exception&) {
+    // The one other refusal of the parser, which gives no place: a number beyond a double's range.
+    throw SettingsError(file + ": a number beyond the range of a double");
   }
   json merged = json::parse(kDefaults);
   check(file_json, merged, file);

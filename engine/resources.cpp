@@ -146,6 +146,9 @@ const Template* load_template(const fs::path& file, const std::string& key) {
       }
     }
     throw DataError("", file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + e.what());
+  } catch (const json::exception&) {
+    // The one other refusal of the parser, which gives no place: a number beyond a double's range.
+    throw DataError("", file.string() + ": a number beyond the range of a double");
   }
   auto t = std::make_unique<Template>();
   t->name = file.stem().string();

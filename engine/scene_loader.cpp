@@ -48,6 +48,8 @@ GameObject& SceneLoader::build(Scene& scene, const std::string& json_text, GameO
     j = json::parse(json_text);
   } catch (const json::parse_error& e) {
     throw DataError("", std::string("object description: ") + e.what());
+  } catch (const json::exception&) {
+    throw DataError("", "object description: a number beyond the range of a double");
   }
   try {
     return TemplateNode::compile(j, "", 0).build(scene, parent);

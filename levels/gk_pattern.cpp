@@ -41,6 +41,10 @@ bool parse_pattern_file(std::string_view text, GKLB& out, std::string& fault) {
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     fault = "line " + std::to_string(line) + ": not valid JSON";
     return false;
+  } catch (const json::exception&) {
+    // The one other refusal of the parser: a number beyond the range of a double ("1e400").
+    fault = "not valid JSON: a number beyond the range of a double";
+    return false;
   }
   const json* patterns = array_member(root, "gklb", "top level", fault);
   if (!patterns) return false;

@@ -87,6 +87,7 @@ TEST_F(Driver, RefusedLinesChangeNothing) {
       R"({"step": 1.5})",
       R"({"step": "2"})",
       R"({"step": 1e12})",
+      R"({"step": 1e400})",
       R"({"step": 20000000})",
       R"({"step": 1, "tap": "ui/quit"})",
       R"({"step": 1, "speed": 2})",

@@ -55,6 +55,7 @@ TEST(Settings, FaultsNameTheFileAndThePlace) {
       {R"([1, 2])", "s.json: (top level): expected an object"},
       {"{\n  \"audio\": true,\n  \"ads\": {,}\n}", "s.json:3:11: "},
       {"", "s.json:1:1: "},
+      {R"({"window": [540, 1e400]})", "s.json: a number beyond the range of a double"},
   };
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.text);

@@ -79,6 +79,7 @@ TEST_F(LoaderTest, FaultsNameTheFileAndThePlace) {
        "main.json: /objects/0/components/Image/color"},
       {R"({"things": []})", "main.json: expected {\"objects\": [ … ]}"},
       {"{\"objects\": [\n  {\"name\": \"a\"}\n  {\"name\": \"b\"}]}", "main.json:3:3"},
+      {R"({"objects": [{"name": "a", "pos": [1e400, 0]}]})", "main.json: a number beyond the range of a double"},
   };
   for (auto& k : cases) {
     eng::Resources::clear();
@@ -112,6 +113,8 @@ TEST_F(LoaderTest, BuildFromTextNamesThePlaceToo) {
     EXPECT_NE(std::string(e.what()).find("object description: /children/0/alpha: expected a number"), std::string::npos)
         << e.what();
   }
+  // A number beyond a double's range is a fault of the data too, not the parser's own exception.
+  EXPECT_THROW(SceneLoader::build(scene, R"({"name": "a", "alpha": 1e400})", nullptr), eng::DataError);
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST(BadLevelFiles, PatternFileFaultsNameTheirPlace) {
        {Case{"{\n  \"gklb\": [\n    {\"fklb\": [{\"xh\": 1, \"lx\": }]}\n  ]\n}", "line 3"},
         Case{R"({"gklb": [{"fklb": [{"xh": 1, "lx": 1}, {"xh": "2", "lx": 1}]}]})", "/gklb/0/fklb/1/xh"},
         Case{R"({"gklb": [{"fklb": [{"xh": 1.5, "lx": 1}]}]})", "/gklb/0/fklb/0/xh"},
-        Case{R"({"gklb": [{"fklb": []}, {"cells": []}]})", "/gklb/1"}, Case{R"({"levels": []})", "gklb"}}) {
+        Case{R"({"gklb": [{"fklb": []}, {"cells": []}]})", "/gklb/1"}, Case{R"({"levels": []})", "gklb"},
+        Case{R"({"gklb": [{"fklb": [{"xh": 1e400, "lx": 1}]}]})", "not valid JSON"}}) {
     FixtureFolder dir;
     dir.write("gksj/gksj0.json", c.text);
     dir.write("gksj/tsgk0.txt", "2,4\n");
