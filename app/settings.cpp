@@ -36,6 +36,13 @@ std::string pointer_token(const std::string& key) {
   return out;
 }
 
+// A key as it may stand in a one-line message: line feeds and other control characters escaped
+// as JSON writes them, so a key that holds a line feed cannot break the message in two.
+std::string printable(const std::string& key) {
+  const std::string quoted = json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 [[noreturn]] void fault(const std::string& file, const std::string& pointer, const std::string& what) {
   throw SettingsError(file + ": " + (pointer.empty() ? std::string("(top level)") : pointer) + ": " + what);
 }
@@ -56,11 +63,11 @@ const char* kind_of(const json& v) {
 void check(const json& file_json, const json& defaults, const std::string& file) {
   if (!file_json.is_object()) fault(file, "", "expected an object of settings");
   for (auto& [key, v] : file_json.items()) {
-    const std::string ptr = "/" + pointer_token(key);
+    const std::string ptr = "/" + printable(pointer_token(key));
     if (!defaults.contains(key)) {
       std::string known;
       for (auto& [k, unused] : defaults.items()) known += (known.empty() ? "" : ", ") + k;
-      fault(file, ptr, "unknown setting '" + key + "' (known: " + known + ")");
+      fault(file, ptr, "unknown setting '" + printable(key) + "' (known: " + known + ")");
     }
     if (key == "window") {
       if (!v.is_array() || v.size() != 2) fault(file, ptr, "expected [width, height]");

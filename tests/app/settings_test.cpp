@@ -46,6 +46,7 @@ TEST(Settings, FaultsNameTheFileAndThePlace) {
   const Bad cases[] = {
       {R"({"colour": 1})", "s.json: /colour: unknown setting 'colour'"},
       {R"({"a/b": 1})", "s.json: /a~1b: unknown setting"},
+      {R"({"win\ndow": 1})", R"(s.json: /win\ndow: unknown setting 'win\ndow')"},  // still one line
       {R"({"audio": "yes"})", "s.json: /audio: expected true or false"},
       {R"({"server_url": 8765})", "s.json: /server_url: expected a text"},
       {R"({"ads": []})", "s.json: /ads: expected an object"},
