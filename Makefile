@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test bench fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -21,6 +21,18 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Fuzzing in a build of its own (clang, libFuzzer, ASan and UBSan): every target runs for
+# FUZZ_SECONDS side by side; a finding stops with its input under $(FUZZ_BUILD)/fuzz-work/.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+$(FUZZ_BUILD)/CMakeCache.txt: | setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DQUILLABY_FUZZ=ON
+
+fuzz: setup $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Rewrites every tracked C++ file in the project's .clang-format layout; CI checks the same files
 # with scripts/check_format.sh.
