@@ -28,8 +28,8 @@ void jljmkz::jpxs(eng::Vec2 wz, int sl, wtq ss, const std::string& p) {
   zt = 1;
   djs = 0;
   mtr->set_as_last_sibling();
-  cswz = wz;
-  mtr->set_position(wz);
+  cswz = free_start(wz);
+  mtr->set_position(cswz);
   mtr->set_local_scale(0.0f);
   for (eng::ParticleSystem* tx : {jbtx, zstx})
     if (tx) tx->game_object().set_active(false);
@@ -67,6 +67,31 @@ void jljmkz::jpxs(eng::Vec2 wz, int sl, wtq ss, const std::string& p) {
   xx = xy = 0;
   // Straight above or below the target there is no parabola (dx = 0); the flight goes straight.
   a = dx != 0 ? dy / (dx * dx) : 0;
+}
+
+eng::Vec2 jljmkz::free_start(eng::Vec2 wz) const {
+  if (!crowded(wz)) return wz;
+  constexpr float kEdge = eng::kReferenceWidth / 2 - kStaggerStep / 2;
+  constexpr int kPlaces = static_cast<int>(eng::kReferenceWidth / kStaggerStep);
+  for (int k = 1; k <= kPlaces; ++k)
+    for (float side : {1.0f, -1.0f}) {
+      const eng::Vec2 at{wz.x + side * static_cast<float>(k) * kStaggerStep, wz.y};
+      if (std::fabs(at.x) <= kEdge && !crowded(at)) return at;
+    }
+  return wz;  // a screen's width of counts at once: nothing left but to share the place
+}
+
+bool jljmkz::crowded(eng::Vec2 at) const {
+  const eng::Transform* parent = mtr->parent();
+  if (!parent) return false;
+  for (const auto& o : parent->game_object().children()) {
+    if (o.get() == &game_object() || o->destroyed()) continue;
+    const jljmkz* other = o->get_component<jljmkz>();
+    // Only a count still on screen (growing or holding) is in the way; a flying icon has left.
+    if (other && (other->zt == 1 || other->zt == 2) && eng::Vec2::distance(other->cswz, at) < kCrowdDistance)
+      return true;
+  }
+  return false;
 }
 
 void jljmkz::update() {

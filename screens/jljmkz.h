@@ -1,6 +1,9 @@
 // jljmkz — reward fly-in: a reward icon pops up with "+count", holds, then flies along a parabola
 // to its counter on the game screen and calls back when it lands. Made from the template "jljm"
-// by xt::jpxs; it destroys itself on landing.
+// by xt::jpxs; it destroys itself on landing. Rewards earned together (an endless milestone and a
+// diamond, two milestones of one chain) would pop on top of each other and print their counts
+// over each other ("++10"): a fly-in whose start is taken by another one still showing its count
+// pops beside it instead, and flies from there to the same target.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,6 +38,11 @@ class jljmkz : public eng::Component {
 
   static constexpr float kSpeed = 500;  // horizontal (or, straight up/down, vertical) units per second
   static constexpr float kLandDistance = 10;
+  // Two counts closer than this overprint; a crowded fly-in moves sideways by kStaggerStep (the
+  // width of an icon at its largest with room to spare), alternately right and left, staying on
+  // the screen.
+  static constexpr float kCrowdDistance = 150;
+  static constexpr float kStaggerStep = 200;
 
   // uicsh — bind "jpbj", "slwz" (emptied), "jbtx" and "zstx".
   void uicsh();
@@ -48,6 +56,9 @@ class jljmkz : public eng::Component {
  private:
   void fly(float dt);
   bool landed() const;
+  // The first place from wz outwards where no other fly-in shows its count.
+  eng::Vec2 free_start(eng::Vec2 wz) const;
+  bool crowded(eng::Vec2 at) const;
 };
 
 }  // namespace game

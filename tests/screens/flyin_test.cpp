@@ -1,11 +1,13 @@
 // The reward fly-in opened through xt::jpxs: its grow, hold and fly phases, landing and the one
 // callback; the mirror landing when the target lies behind the travel direction; a start straight
-// above or below the target; and the targets and trails of each reward kind on the game screen.
+// above or below the target; rewards started together popping side by side rather than on top of
+// each other; and the targets and trails of each reward kind on the game screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/yxjmkz.h"
 #include "core/xt.h"
@@ -146,6 +148,55 @@ TEST_F(FlyinTest, WithoutAnIconTheCountStaysEmptyAndNoTrailShows) {
   EXPECT_EQ(f->jpbj->child_count(), 0);
   EXPECT_FALSE(f->jbtx->game_object().active_self());
   EXPECT_FALSE(f->zstx->game_object().active_self());
+}
+
+// Rewards earned in one frame at one place (endless milestones all start at the centre) pop side
+// by side, one stagger step apart, so no count prints over another; each still lands on the
+// target and calls back once.
+TEST_F(FlyinTest, RewardsStartedTogetherPopSideBySideAndEachLandsOnce) {
+  struct Together {
+    eng::Vec2 from;
+    std::vector<float> xs;  // where each one pops, in the order started
+  };
+  const float step = jljmkz::kStaggerStep;
+  const Together cases[] = {
+      {{0, -600}, {0, step, -step, 2 * step, -2 * step}},
+      // Near the right edge the next place on the right would leave the screen.
+      {{368, -600}, {368, 368 - step, 368 - 2 * step}},
+  };
+  for (const Together& c : cases) {
+    std::vector<Landing> landings(c.xs.size());
+    std::vector<jljmkz*> flyins;
+    for (Landing& l : landings) flyins.push_back(start(c.from, 10, "jb", l, *root_));
+    for (std::size_t i = 0; i < flyins.size(); ++i) {
+      EXPECT_EQ(flyins[i]->cswz, (eng::Vec2{c.xs[i], c.from.y})) << c.from.x << " #" << i;
+      EXPECT_EQ(flyins[i]->transform().position(), flyins[i]->cswz);
+      EXPECT_EQ(flyins[i]->mbd, (eng::Vec2{0, 0}));  // the target stays the counter's
+    }
+    while (overlays() > 0 && flyins.front()->zt != 3) frames(1);
+    for (int n = 0; n < 600 && overlays() > 0; ++n) frames(1);
+    EXPECT_EQ(overlays(), 0);
+    for (const Landing& l : landings) {
+      EXPECT_EQ(l.calls, 1);
+      ASSERT_TRUE(l.at);
+      EXPECT_GE(l.at->y, -10.0f);  // at the target's height (or on it)
+    }
+  }
+}
+
+// Only a count still showing takes the place: a reward earned while the first one holds moves
+// aside, one earned after the first has taken off pops where it was earned.
+TEST_F(FlyinTest, APlaceIsFreeAgainOnceItsCountHasFlownOff) {
+  Landing first, holding, later;
+  jljmkz* a = start({0, -600}, 10, "jb", first, *root_);
+  while (a->zt != 2) frames(1);
+  jljmkz* b = start({50, -600}, 1, "zs", holding, *root_);
+  EXPECT_EQ(b->cswz, (eng::Vec2{50 + jljmkz::kStaggerStep, -600}));
+  while (a->zt != 3 || b->zt != 3) frames(1);
+  jljmkz* c = start({0, -600}, 1, "zs", later, *root_);
+  EXPECT_EQ(c->cswz, (eng::Vec2{0, -600}));
+  for (int n = 0; n < 600 && overlays() > 0; ++n) frames(1);
+  EXPECT_EQ(first.calls + holding.calls + later.calls, 3);
 }
 
 TEST_F(FlyinTest, NoTemplateStartsNothing) {
