@@ -55,7 +55,7 @@ void yxjmkz::yxks() {
   // Endless starts show the endless introduction every time (tutorial step 16), level starts
   // the first-launch hint (step 19) once; the analytics "Start" report hooks in here.
   if (xt::yxms == 1) {
-    if (xt::hints_on()) call_hook(hooks().show_hint, YdStep::EndlessRules);
+    call_hook(hooks().show_hint, YdStep::EndlessRules);
   } else {
     raise_hint(YdStep::FirstLaunch);
   }

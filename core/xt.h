@@ -141,9 +141,6 @@ class xt : public eng::Component {
   static void tcyx();
   // phyd — one step of t toward mb at speed sd; true (without moving) once within jl.
   static bool phyd(eng::Transform& t, eng::Vec2 mb, float sd, float jl);
-  // Tutorial hints may show in this run: a game started at once by a developer flag
-  // (--play-level, --play-endless) plays without them, so bots and tests meet no overlay.
-  static bool hints_on() { return zlgk < 0 && !zlwj; }
 
   // The registry, the play state and the pending save back to their start values (a new scene).
   static void reset();

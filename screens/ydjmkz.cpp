@@ -42,7 +42,7 @@ bool ydjmkz::ydjc(YdStep a) {
 }
 
 bool ydjmkz::raise(YdStep a) {
-  if (!xt::hints_on() || ydjc(a)) return false;
+  if (ydjc(a)) return false;
   ydxs(a);
   return true;
 }

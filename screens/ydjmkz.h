@@ -55,8 +55,7 @@ class ydjmkz : public ScreenPanel {
   static bool ydjc(YdStep a);
   // ydxs — show step a (callers test ydjc first; step 16 is shown every time).
   void ydxs(YdStep a);
-  // The hook of the game's situations: show step a unless it is done or hints are off
-  // (xt::hints_on); true when it was shown.
+  // The hook of the game's situations: show step a unless it is done; true when it was shown.
   bool raise(YdStep a);
   // gb — close the shown step: play resumes, the step is done, the game screen follows the gates.
   // Closing an already hidden panel only keeps it hidden.

@@ -21,6 +21,7 @@ class CellGame : public GameSceneTest {
     GameSceneTest::SetUp();
     load();
     if (yxsj::yzwt.empty()) yxsj::jzzy();
+    for (YD& y : yxsj::jd->ydlb) y.wc = true;  // a player past the tutorial: no hint halts play
     xt::zlgk = 5;
     xt::jzjs();
     ASSERT_NE(xt::yxjm, nullptr);

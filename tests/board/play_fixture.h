@@ -13,21 +13,33 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/scene_loader.h"
+#include "screens/ydjmkz.h"
 #include "tests/support/game_scene.h"
 
 namespace game::test {
 
 class PlayTest : public GameSceneTest {
  protected:
-  // Loads the scene and its resources, then starts level n (or an endless game for n < 0).
-  void start(int n) {
+  // Loads the scene and its resources: a new player's record, every tutorial step pending.
+  void load_game() {
     load();
     yxsj::jzzy();
+  }
+  // Starts level n (or an endless game for n < 0) as --play-level / --play-endless do.
+  static void direct_start(int n) {
     if (n >= 0)
       xt::zlgk = n;
     else
       xt::zlwj = true;
     xt::jzjs();
+  }
+  // The running game of a player past the tutorial (every step done, so no hint halts play). An
+  // endless start shows its introduction every time: it is closed, as the player closes it.
+  void start(int n) {
+    load_game();
+    finish_tutorial();
+    direct_start(n);
+    if (n < 0 && xt::ydjm) xt::ydjm->gb();
   }
   // A started game of level n over an empty board (the level's cells cleared at once), past the
   // launch cooldown the screen starts with.
@@ -65,6 +77,11 @@ class PlayTest : public GameSceneTest {
   static int fs(const fkgzkz* c) { return c && c->fk && c->fk->gzfk ? c->fk->gzfk->fs : 0; }
   static int preview(const fkkz* v) { return v && v->gzfk ? v->gzfk->fs : 0; }
   void complete_step(int n) { jd().ydlb.at(static_cast<std::size_t>(n)).wc = true; }
+  void reopen_step(int n) { jd().ydlb.at(static_cast<std::size_t>(n)).wc = false; }
+  // Every tutorial step done, as in the record of a player past the tutorial.
+  void finish_tutorial() {
+    for (YD& y : jd().ydlb) y.wc = true;
+  }
   float board_y() { return yx().fkbj->local_position().y; }
 };
 

@@ -105,7 +105,8 @@ TEST_F(PlayLoop, ApproachTurnsToDescentAtTheArrivalLineAndBack) {
 
 TEST_F(PlayLoop, LevelTwoApproachesUntilThePushUpStepIsDone) {
   start_empty(2);
-  rest({0, 200}, nullptr);
+  reopen_step(11);
+  rest({0, 200}, nullptr);  // on the arrival line, above every lane's check segment
   frames(10);
   EXPECT_EQ(yx().ydzt, 0);
   complete_step(11);

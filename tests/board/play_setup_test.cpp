@@ -106,11 +106,10 @@ TEST_F(PlaySetup, FirstDealByLevel) {
 }
 
 TEST_F(PlaySetup, DirectStartPlaysAtOnceWithoutHearts) {
-  load();
-  yxsj::jzzy();
+  load_game();
+  finish_tutorial();
   const int hearts = jd().hp;
-  xt::zlgk = 5;
-  xt::jzjs();
+  direct_start(5);
   EXPECT_EQ(jd().dqgk, 5);
   EXPECT_EQ(yxsj::dqgk.bh, 5);
   EXPECT_EQ(xt::yxms, 0);

@@ -76,6 +76,7 @@ TEST_F(Props, MergePropArmsTheNextLaunch) {
 }
 
 TEST_F(Props, MergePropWaitsForItsTutorialStep) {
+  reopen_step(13);
   jd().hc = 2;
   yx().syhc();
   EXPECT_EQ(jd().hc, 2);

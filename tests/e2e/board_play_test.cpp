@@ -4,10 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "driver_process.h"
 
@@ -17,20 +15,26 @@ using json = nlohmann::json;
 
 class BoardPlay : public ::testing::Test {
  protected:
-  void SetUp() override { dir = e2e::fresh_folder(); }
+  // A player past the tutorial, so that no hint halts these games.
+  void SetUp() override {
+    dir = e2e::fresh_folder();
+    e2e::write_save(dir);
+  }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Starts the binary with extra flags, agrees on a first run and steps until the game plays.
+  // Starts the binary with extra flags and steps until the game plays. An endless start shows its
+  // introduction first, as every endless start does; it is closed as a player closes it.
   std::unique_ptr<e2e::DriverProcess> play(const std::vector<std::string>& flags) {
     auto args = e2e::drive_args(dir);
     args.insert(args.end(), flags.begin(), flags.end());
     auto game = std::make_unique<e2e::DriverProcess>(args);
     game->send(R"({"step": 1})");
-    if (state(*game)["jd"]["qdxy"] != true) {
-      game->send(R"({"tap": "xyjm/qykg"})");
-      game->send(R"({"tap": "xyjm/tykg"})");
+    json s = state(*game);
+    for (int i = 0; i < 60 && s["xt"]["yxzt"] != 1 && s["xt"]["yxzt"] != 4; ++i) {
+      game->send(R"({"step": 10})");
+      s = state(*game);
     }
-    for (int i = 0; i < 60 && state(*game)["xt"]["yxzt"] != 1; ++i) game->send(R"({"step": 10})");
+    if (s["xt"]["yxzt"] == 4 && s["xt"]["yxms"] == 1) EXPECT_EQ(tap(*game, "ydjm/wjwfyd/gb")["ok"], true);
     return game;
   }
   // Taps lane i (0-4) and lets the launched block travel.
@@ -47,19 +51,6 @@ class BoardPlay : public ::testing::Test {
       if (!low.count(col) || c["y"] < low[col]["y"]) low[col] = c;
     }
     return low;
-  }
-  // A first run with the tutorial steps of both props done, saved for the next run.
-  void props_unlocked() {
-    {
-      auto g = play({"--play-level", "1"});
-      g->finish();
-    }
-    std::ifstream in(dir + "/wjsj.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json saved = json::parse(ss.str());
-    for (int i : {11, 13}) saved["ydlb"][i]["wc"] = true;
-    std::ofstream(dir + "/wjsj.json") << saved.dump(4);
   }
   std::string dir;
 };
@@ -155,7 +146,6 @@ TEST_F(BoardPlay, ReachingTheTargetsWinsHalfASecondLaterWithTwentyFiveCoins) {
 }
 
 TEST_F(BoardPlay, PushUpAndMergeProp) {
-  props_unlocked();
   auto g = play({"--play-level", "5"});
   json s = state(*g);
   const int tl = s["jd"]["tl"], hc = s["jd"]["hc"];

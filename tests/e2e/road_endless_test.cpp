@@ -17,6 +17,8 @@ class RoadEndless : public ::testing::Test {
     road.level(2, "sink");
     road.save(record);
     auto g = road.start({"--play-endless"});
+    // Every endless start shows its introduction first; the player closes it and play begins.
+    EXPECT_EQ(e2e::tap(*g, "ydjm/wjwfyd/gb")["ok"], true);
     const json s = e2e::step_until(*g, 30 * 60, [](const json& t) { return t["xt"]["yxzt"] != 1; });
     EXPECT_EQ(s["xt"]["yxms"], 1);
     EXPECT_EQ(s["xt"]["yxzt"], 2) << g->error_output();

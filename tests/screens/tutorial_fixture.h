@@ -19,12 +19,13 @@ namespace game::test {
 
 class TutorialTest : public PlayTest {
  protected:
-  // A game of level n set up and started with the tutorial live (the direct start keeps hints
-  // off; the player's own runs have them on), past the launch cooldown.
+  // A game of level n started as --play-level starts one, for a player who has met only the hint
+  // that a classic start raises (the first launch, step 19): play runs and every other step is
+  // pending. Past the launch cooldown.
   void play(int n) {
-    start(n);
-    xt::zlgk = -1;
-    xt::zlwj = false;
+    load_game();
+    complete_step(19);
+    direct_start(n);
     yd = xt::ydjm;
     ASSERT_NE(yd, nullptr);
     frames(20);

@@ -84,6 +84,7 @@ TEST_F(TutorialHooks, TheFirstBlockedLaneIntroducesThePushUp) {
 
 TEST_F(TutorialHooks, AClassicStartShowsTheFirstLaunchOnce) {
   play(1);
+  reopen_step(19);
   yx().yxks();
   EXPECT_EQ(showing(), "sjyd1");
   yd->gb();

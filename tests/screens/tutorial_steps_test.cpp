@@ -1,5 +1,6 @@
 // The tutorial panel: each step's hint, its finishing button and follow-up, the saves at each shown
 // step, step 16 at every endless start, a done step never raised again, the menu's steps 0 and 15.
+#include <filesystem>
 #include <vector>
 
 #include "board/fkkz.h"
@@ -120,6 +121,7 @@ TEST_F(TutorialSteps, PropHintsUseTheirProp) {
 
 TEST_F(TutorialSteps, TheWelcomeChainStartsTheLevelWithoutHearts) {
   play(1);
+  reopen_step(19);
   jd().dqgk = 0;
   xt::zjmxs();  // step 0 pending: the welcome over the prepared level 0 instead of the menu
   EXPECT_EQ(showing(), "zbyd");
@@ -178,6 +180,7 @@ TEST_F(TutorialSteps, EveryEndlessStartShowsItsIntroduction) {
 
 TEST_F(TutorialSteps, ADoneStepIsNeverRaisedAgain) {
   play(1);
+  reopen_step(19);
   for (int a : {0, 6, 11, 13, 19, 20}) {
     SCOPED_TRACE(a);
     ASSERT_TRUE(yd->raise(YdStep{a}));
@@ -207,12 +210,38 @@ TEST_F(TutorialSteps, EachShownStepIsSavedAtOnce) {
   EXPECT_EQ(s["ydlb"][3]["wc"], true);
 }
 
-TEST_F(TutorialSteps, DirectStartsAndBadNumbersShowNothing) {
-  start(1);  // --play-level: bots play without hints
+TEST_F(TutorialSteps, DirectStartsSkipTheWelcomeButRaisePendingSteps) {
+  const struct {
+    int level;  // -1: --play-endless
+    const char* shown;
+  } cases[] = {{1, "sjyd1"}, {-1, "wjwfyd"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    load_game();  // a new player: every step pending, the welcome too
+    direct_start(c.level);
+    yd = xt::ydjm;
+    ASSERT_NE(yd, nullptr);
+    // The start-up route is the only change: the game starts at once, and its start raises the
+    // step it owns instead of the welcome chain.
+    EXPECT_TRUE(yx().go->active_self());
+    EXPECT_FALSE(xt::zjm->go->active_self());
+    EXPECT_EQ(showing(), c.shown);
+    EXPECT_FALSE(done(0));
+    EXPECT_EQ(xt::yxzt, 4);
+    yd->gb();
+    EXPECT_EQ(xt::yxzt, 1);
+    // Later situations raise their pending steps as in any game.
+    EXPECT_TRUE(yd->raise(YdStep::CoinBlock));
+    EXPECT_EQ(showing(), "jbyd");
+    scene_.reset();
+    reset_run_state();
+    std::filesystem::remove_all(dir_);
+  }
+}
+
+TEST_F(TutorialSteps, BadNumbersShowNothing) {
+  start(1);
   ASSERT_NE(xt::ydjm, nullptr);
-  EXPECT_FALSE(xt::ydjm->raise(YdStep::CoinBlock));
-  EXPECT_FALSE(xt::ydjm->go->active_self());
-  EXPECT_EQ(xt::yxzt, 1);
   EXPECT_TRUE(ydjmkz::ydjc(YdStep{21}));
   EXPECT_TRUE(ydjmkz::ydjc(YdStep{-1}));
   xt::ydjm->ydxs(YdStep{21});
