@@ -34,6 +34,15 @@ void set_all(const std::vector<eng::Text*>& wz, int n) {
 void show(eng::GameObject* o) {
   if (o) o->set_active(true);
 }
+// The launch a hint asks for. The hint halted play and its tap is the player's one launch of the
+// moment, so the game screen's launch cooldown, which spaces quick taps on the lanes, must not
+// swallow it: a quick tap would close the hint with no block launched and nothing left to tap.
+void hint_launch(float x) {
+  yxjmkz* yx = xt::yxjm;
+  if (!yx) return;
+  yx->fsdjs = 0;
+  yx->fsfk(x);
+}
 
 }  // namespace
 
@@ -181,17 +190,17 @@ void ydjmkz::fsydjs() {
 
 void ydjmkz::sjyd1js() {
   gb();
-  if (xt::yxjm) xt::yxjm->fsfk(kFirstLane);
+  hint_launch(kFirstLane);
 }
 
 void ydjmkz::sjyd2js() {
   gb();
-  if (xt::yxjm) xt::yxjm->fsfk(kSecondLane);
+  hint_launch(kSecondLane);
 }
 
 void ydjmkz::sjydjs() {
   gb();
-  if (xt::yxjm) xt::yxjm->fsfk(kMiddleLane);
+  hint_launch(kMiddleLane);
 }
 
 void ydjmkz::tlyd1js() {

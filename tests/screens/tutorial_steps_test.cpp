@@ -96,6 +96,33 @@ TEST_F(TutorialSteps, LaunchHintsLaunchInTheirColumn) {
   }
 }
 
+TEST_F(TutorialSteps, TheLaunchCooldownNeverSwallowsALaunchHint) {
+  // A hint tapped quickly meets the cooldown still running: the screen's own at the start of a
+  // game (step 19), or that of the launch whose block raised the hint (steps 20 and 2).
+  const struct {
+    int step;
+    const char* button;
+    float cooldown;
+  } cases[] = {{19, "sjkg1", 0.3f}, {20, "sjkg2", 0.2f}, {2, "sjkg", 0.1f}};
+  play(1);
+  yx().fkqc();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    yx().fsdjs = c.cooldown;
+    const int before = xt::fssl;
+    yd->ydxs(YdStep{c.step});
+    frames(2);
+    ASSERT_TRUE(press(c.button));
+    EXPECT_EQ(xt::fssl, before + 1);
+    EXPECT_EQ(cells().size(), 1u);
+    EXPECT_EQ(showing(), "");
+    // The launch spaces the next taps on the lanes as any launch does.
+    yx().wzgzlb[4]->fsfk();
+    EXPECT_EQ(xt::fssl, before + 1);
+    yx().fkqc();
+  }
+}
+
 TEST_F(TutorialSteps, PropHintsUseTheirProp) {
   play(1);
   jd().tl = 2;
