@@ -6,7 +6,8 @@
 //
 // Which file serves which level follows the level mapping (levels/gk_source.h): tsgk b for
 // levels 0–4, metal 0–9 for levels 5–49 (numbers doubled per ten from level 10), metal 50–149
-// for levels 50–149, metal 150–199 from level 150 on (numbers doubled per fifty). Each grid is
+// for levels 50–149, metal 150–199 from level 150 on (numbers doubled per fifty, and no further
+// once a grid's largest block would reach 4096: levels/gk_files.h, playable_power). Each grid is
 // designed for the level that first uses it; each pattern for every grid it is applied to.
 #include <cmath>
 #include <cstdio>
@@ -33,7 +34,7 @@ Rng rng_for(int stream) {
 int rank_cap(int grid) {
   if (grid < 10) return 6;    // ×16 at levels 40–49 → 2048
   if (grid < 150) return 10;  // used unmultiplied
-  return 9;                   // ×2 at levels 150–199
+  return 8;                   // ×4 at levels 200–249 → 2048; later repeats keep that power
 }
 
 Grid grid_for_level(int level, int grid_number, int stream) {
