@@ -43,7 +43,7 @@ void yxsj::forget_level_files() {
 }
 
 void yxsj::jzgksj(int bh) {
-  const GkSource source = gk_source(bh);
+  GkSource source = gk_source(bh);
   // A rejected level leaves the default record of this level: targets set, all cells grey,
   // `loaded` false, so the callers can refuse to build a board from it.
   dqgk = GK(bh, source.grid);
@@ -58,6 +58,9 @@ void yxsj::jzgksj(int bh) {
   }
   const GkGridFile* grid = cached(g_grids, gk_grid_path(bh, source.grid), parse_grid_file);
   if (!grid) return;
+  // Past the run the grids were made for (with the shipped grids, from level 250 on) the power
+  // of the mapping would open boards with exploding blocks: it stops where the grid stays playable.
+  source.power = playable_power(source.power, *grid);
   dqgk = build_level(bh, source, patterns->gklb[static_cast<std::size_t>(source.pattern_index)], *grid);
 }
 

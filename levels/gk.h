@@ -1,7 +1,7 @@
 // GK — the current level: a 5 × 15 starting board, its special blocks and its two targets.
 // GKLB / GKSJ / FKSJ — the records of a pattern file ("gksj/gksj" N, JSON): which cells of a
 // family of levels carry special blocks. The level files themselves are read by yxsj::jzgksj
-// (levels/jzgksj.cpp).
+// (core/yxsj_levels.cpp).
 #pragma once
 #include <array>
 #include <cstdint>

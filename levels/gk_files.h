@@ -29,6 +29,16 @@ bool parse_grid_file(std::string_view text, GkGridFile& out, std::string& fault)
 // JSON place of a missing or non-integer field.
 bool parse_pattern_file(std::string_view text, GKLB& out, std::string& fault);
 
+// The first block number that explodes as it comes to rest instead of merging (the board blows up
+// every number above 4000; block numbers are powers of two).
+constexpr int kGkExplodingBlock = 4096;
+
+// The power that the numbers of `grid` are multiplied by: the mapping's `power`, capped at the
+// highest power that keeps the grid's largest block below kGkExplodingBlock, so that no opening
+// board explodes, merges or wins before the first launch however far the levels run. A grid with
+// no numbered block keeps the power; one that already holds an exploding block gets 0.
+int playable_power(int power, const GkGridFile& grid);
+
 // The level record of level bh from its source, its pattern and its grid file: line i of n
 // fills row n − 1 − i; values of 2 and more are multiplied by 2^power (a product beyond the int
 // range becomes 2^30, the largest power of two an int holds); every pattern entry whose xh is

@@ -1,4 +1,5 @@
 // Grid files and building a level record from a grid and a pattern.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -70,6 +71,16 @@ bool parse_grid_file(std::string_view text, GkGridFile& out, std::string& fault)
     out.lines.push_back(std::move(values));
   }
   return true;
+}
+
+int playable_power(int power, const GkGridFile& grid) {
+  int largest = 0;
+  for (const auto& line : grid.lines)
+    for (int v : line) largest = std::max(largest, v);
+  if (largest < 2) return power;
+  int highest = 0;
+  while (highest < power && (static_cast<std::int64_t>(largest) << (highest + 1)) < kGkExplodingBlock) ++highest;
+  return highest;
 }
 
 GK build_level(int bh, const GkSource& source, const GKSJ& pattern, const GkGridFile& grid) {

@@ -17,7 +17,8 @@ struct GkSource {
 //   10–49:       f 0, k units digit,  g units digit,   p tens digit
 //   50–149:      f 1, k bh − 50,      g bh,            p 0
 //   150 and up:  f 2, k bh − 50c − 100, g bh − 50c + 50, p c   with c = trunc(float(bh − 100) / 50)
-// Negative level numbers give a negative pattern index, which no pattern file holds.
+// Negative level numbers give a negative pattern index, which no pattern file holds. The power
+// here is the mapping's; a level is built with it capped for its grid (playable_power).
 GkSource gk_source(int bh);
 
 // Resource paths (no extension): "gksj/gksj" f, and the grid file of level bh —

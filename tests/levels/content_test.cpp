@@ -16,9 +16,13 @@ namespace {
 using game::GK;
 using game::yxsj;
 
-// Levels 0–199 use every grid and pattern once; 200–249 repeat 150–199 with larger numbers.
+// Levels 0–199 use every grid and pattern once; from 200 on every fifty levels repeat grids
+// 150–199, with numbers doubled per fifty as far as the board stays playable.
 constexpr int kFirstRepeat = 200;
-constexpr int kLevelsChecked = 250;
+// Past this many levels nothing new is built: each further fifty repeats the last at the same
+// capped power. Far levels of the table below check the repeats stay so.
+constexpr int kLevelsChecked = 1200;
+constexpr int kFarLevels[] = {1234, 9999, 65536, 100000, 123457, 999999, 16777215, 20000000};
 
 class Content : public ::testing::Test {
  protected:
@@ -112,43 +116,85 @@ Census census(const GK& gk) {
   return c;
 }
 
-TEST_F(Content, EveryLevelLoadsIntoAPlayableWinnableBoard) {
-  levels_test::LogCapture log;
-  for (int bh = 0; bh < kLevelsChecked; ++bh) {
-    yxsj::jzgksj(bh);
-    const GK& gk = yxsj::dqgk;
-    ASSERT_TRUE(gk.loaded) << "level " << bh;
-    const Census c = census(gk);
-    // The diamond target counts kind-1 entries; each must be a distinct diamond block.
-    EXPECT_LE(gk.zstj, c.diamonds) << "level " << bh;
-    EXPECT_GT(c.numbered, 0) << "level " << bh;
-    // 4096 and more explode as soon as they rest: no level of the first run starts with one.
-    if (bh < kFirstRepeat) {
-      EXPECT_LE(c.largest, 2048) << "level " << bh;
-    }
-    for (int col = 0; col < game::kGkColumns; ++col) {
-      // Blocks rise until something holds them: each column is one stack hanging from the grey
-      // top row, with the empty cells only below it.
-      EXPECT_EQ(gk.fssz[col][game::kGkRows - 1], 1) << "level " << bh << " column " << col;
-      for (int row = 1; row < game::kGkRows; ++row) {
-        if (gk.fssz[col][row] <= 0) {
-          EXPECT_LE(gk.fssz[col][row - 1], 0) << "level " << bh << " " << col << "," << row;
-        }
+// Level bh loads into a board that can be played and won, and that does nothing by itself
+// before the first launch: no block of 4096 or more (it would explode as soon as it rests) and
+// no two equal numbers side by side or on top of each other (they would merge).
+void expect_playable_opening(int bh) {
+  yxsj::jzgksj(bh);
+  const GK& gk = yxsj::dqgk;
+  ASSERT_TRUE(gk.loaded) << "level " << bh;
+  const Census c = census(gk);
+  // The diamond target counts kind-1 entries; each must be a distinct diamond block.
+  EXPECT_LE(gk.zstj, c.diamonds) << "level " << bh;
+  EXPECT_GT(c.numbered, 0) << "level " << bh;
+  EXPECT_LT(c.largest, game::kGkExplodingBlock) << "level " << bh;
+  for (int col = 0; col < game::kGkColumns; ++col) {
+    // Blocks rise until something holds them: each column is one stack hanging from the grey
+    // top row, with the empty cells only below it.
+    EXPECT_EQ(gk.fssz[col][game::kGkRows - 1], 1) << "level " << bh << " column " << col;
+    for (int row = 1; row < game::kGkRows; ++row) {
+      if (gk.fssz[col][row] <= 0) {
+        EXPECT_LE(gk.fssz[col][row - 1], 0) << "level " << bh << " " << col << "," << row;
       }
-      // Equal neighbours would merge before the player does anything.
-      for (int row = 0; row < game::kGkRows; ++row) {
-        const int v = gk.fssz[col][row];
-        if (v < 2) continue;
-        if (row + 1 < game::kGkRows) {
-          EXPECT_NE(v, gk.fssz[col][row + 1]) << "level " << bh << " " << col << "," << row;
-        }
-        if (col + 1 < game::kGkColumns) {
-          EXPECT_NE(v, gk.fssz[col + 1][row]) << "level " << bh << " " << col << "," << row;
-        }
+    }
+    // Equal neighbours would merge before the player does anything.
+    for (int row = 0; row < game::kGkRows; ++row) {
+      const int v = gk.fssz[col][row];
+      if (v < 2) continue;
+      if (row + 1 < game::kGkRows) {
+        EXPECT_NE(v, gk.fssz[col][row + 1]) << "level " << bh << " " << col << "," << row;
+      }
+      if (col + 1 < game::kGkColumns) {
+        EXPECT_NE(v, gk.fssz[col + 1][row]) << "level " << bh << " " << col << "," << row;
       }
     }
   }
+}
+
+TEST_F(Content, EveryLevelLoadsIntoAPlayableWinnableBoard) {
+  levels_test::LogCapture log;
+  for (int bh = 0; bh < kLevelsChecked; ++bh) expect_playable_opening(bh);
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// The levels that once won themselves: from 300 on the unbounded power opened with blocks of
+// 4096 and more, which exploded and scored before the first tap.
+TEST_F(Content, FarLevelsOpenPlayable) {
+  levels_test::LogCapture log;
+  for (int bh : kFarLevels) expect_playable_opening(bh);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// The power a level was built with: the q for which its grid and pattern multiplied by 2^q give
+// its board (−1 when none does).
+int built_power(int bh, const game::GKLB (&files)[3]) {
+  const game::GkSource s = game::gk_source(bh);
+  const auto grid = grid_file(game::gk_grid_path(bh, s.grid));
+  const auto& pattern = files[s.pattern_file].gklb.at(static_cast<std::size_t>(s.pattern_index));
+  yxsj::jzgksj(bh);
+  for (int q = 0; q <= s.power; ++q)
+    if (game::build_level(bh, {s.pattern_file, s.pattern_index, s.grid, q}, pattern, grid).fssz == yxsj::dqgk.fssz)
+      return q;
+  return -1;
+}
+
+// Up to the end of the designed run and its first repeat the mapping's power holds exactly; later
+// it stops at the highest power that keeps the grid's largest block below 4096, one doubling short
+// of an exploding block.
+TEST_F(Content, ThePowerGrowsUntilTheLargestBlockWouldExplode) {
+  const game::GKLB files[] = {pattern_file(0), pattern_file(1), pattern_file(2)};
+  int first_capped = -1;
+  for (int bh = 0; bh < kLevelsChecked; ++bh) {
+    const int p = game::gk_source(bh).power;
+    const int q = built_power(bh, files);
+    ASSERT_GE(q, 0) << "level " << bh << " is no multiple of its grid";
+    if (q == p) continue;
+    if (first_capped < 0) first_capped = bh;
+    EXPECT_LT(q, p) << "level " << bh;
+    EXPECT_GE(2 * census(yxsj::dqgk).largest, game::kGkExplodingBlock) << "level " << bh << " stopped short at " << q;
+  }
+  // Every grid of 150–199 tops at 512, so ×4 (levels 200–249) is the last power they take.
+  EXPECT_EQ(first_capped, 250);
 }
 
 // Lowest numbered block of a column (0 when the column holds none).

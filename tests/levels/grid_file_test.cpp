@@ -1,5 +1,5 @@
 // The grid-file rules: line feeds, the short last piece, rows above the last line, short lines,
-// the multiplier, and how the pattern's cell numbers land.
+// the multiplier and how far it may go, and how the pattern's cell numbers land.
 #include <gtest/gtest.h>
 
 #include "levels/gk_files.h"
@@ -77,6 +77,20 @@ TEST(GridFile, TheMultiplierDoublesOnlyNumberedCells) {
   EXPECT_EQ(built("2,1073741824", 1).fssz[1][0], 1 << 30);
   EXPECT_EQ(built("2,4", 18).fssz[0][0], 1 << 19);  // still exact below the limit
   EXPECT_EQ(built("4,2", 1000).fssz[1][0], 1 << 30);
+}
+
+TEST(GridFile, ThePlayablePowerStopsOneDoublingShortOfAnExplodingBlock) {
+  struct Case {
+    const char* text;
+    int power, playable;
+  };
+  for (const Case& c : {Case{"2,512", 2, 2}, Case{"2,512", 1, 1}, Case{"2,512", 0, 0},  // fits: kept
+                        Case{"2,512", 5, 2}, Case{"2\n", 1000, 10}, Case{"2048,4", 1, 0},
+                        Case{"2,4\n8,1024\n16", 18, 1},                 // the largest block of any line counts
+                        Case{"4096,2", 4, 0}, Case{"0,1,-8", 7, 7}}) {  // already exploding; no numbers
+    const GkGridFile grid = parsed(c.text);
+    EXPECT_EQ(game::playable_power(c.power, grid), c.playable) << c.text << " at " << c.power;
+  }
 }
 
 TEST(GridFile, PatternCellsCountInReadingOrderFromTheTop) {
