@@ -70,8 +70,14 @@ void ggxt::kpggcsjs() {
 void ggxt::cpgg() {
   cpjzdjs = kAfterShow;
   cpggjs = false;
-  // With nothing loaded no video shows, and the request ends at once, uncounted.
-  if (!sdk || !sdk->ShowFullScreenVideoAd()) cpggjs = true;
+  // With nothing loaded (no fill yet, or the reload after the last video still on its way) no
+  // video shows and the request ends at once, uncounted: a normal turn, not the adapter's error.
+  if (!sdk || !sdk->fullScreenVideoAd) {
+    eng::Log::info("no interstitial loaded: none shown");
+    cpggjs = true;
+    return;
+  }
+  if (!sdk->ShowFullScreenVideoAd()) cpggjs = true;
 }
 
 void ggxt::cpggbfjs() {

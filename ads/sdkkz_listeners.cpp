@@ -176,33 +176,33 @@ void sdkkz::ExpressAdListener::on_error(int, const std::string& message) {
 }
 
 void sdkkz::ExpressAdListener::on_loaded(const std::vector<std::shared_ptr<ad::ExpressAd>>& ads) {
-  eng::Log::error("OnExpressAdLoad");
+  eng::Log::info("OnExpressAdLoad");
   if (ads.empty() || type != 1) return;
   sdk.mExpressBannerAd = ads.front();
   sdk.dbggjz = true;
 }
 
 void sdkkz::ExpressAdInteractionListener::on_clicked() {
-  eng::Log::error("express OnAdClicked,type:" + std::to_string(type));
+  eng::Log::info("express OnAdClicked,type:" + std::to_string(type));
 }
 void sdkkz::ExpressAdInteractionListener::on_shown() {
-  eng::Log::error("express OnAdShow,type:" + std::to_string(type));
+  eng::Log::info("express OnAdShow,type:" + std::to_string(type));
 }
 void sdkkz::ExpressAdInteractionListener::on_render_failed() {
   eng::Log::error("express OnAdViewRenderError,type:" + std::to_string(type));
 }
 void sdkkz::ExpressAdInteractionListener::on_rendered() {
-  eng::Log::error("express OnAdViewRenderSucc,type:" + std::to_string(type));
+  eng::Log::info("express OnAdViewRenderSucc,type:" + std::to_string(type));
 }
 void sdkkz::ExpressAdInteractionListener::on_closed() {
-  eng::Log::error("express OnAdClose,type:" + std::to_string(type));
+  eng::Log::info("express OnAdClose,type:" + std::to_string(type));
 }
 void sdkkz::ExpressAdInteractionListener::on_removed() {
-  eng::Log::error("express onAdRemoved,type:" + std::to_string(type));
+  eng::Log::info("express onAdRemoved,type:" + std::to_string(type));
 }
 
 void sdkkz::ExpressAdDislikeCallback::on_selected(int, const std::string& reason, bool) {
-  eng::Log::error("express dislike OnSelected:" + reason);
+  eng::Log::info("express dislike OnSelected:" + reason);
   // The banner goes away; its loaded flag stays as it is.
   if (type == 1 && sdk.mExpressBannerAd) {
     if (sdk.mNativeAdManager) sdk.mNativeAdManager->destroy_express(sdk.mExpressBannerAd);
@@ -211,10 +211,10 @@ void sdkkz::ExpressAdDislikeCallback::on_selected(int, const std::string& reason
 }
 
 void sdkkz::ExpressAdDislikeCallback::on_cancel() {
-  eng::Log::error("express dislike OnCancel");
+  eng::Log::info("express dislike OnCancel");
 }
 void sdkkz::ExpressAdDislikeCallback::on_show() {
-  eng::Log::error("express dislike OnShow");
+  eng::Log::info("express dislike OnShow");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ads/sdkkz.h"
 #include "ads/standin_network.h"
@@ -15,6 +16,7 @@
 #include "game/reset.h"
 #include "screens/jzjmkz.h"
 #include "screens/syjmkz.h"
+#include "tests/support/error_log.h"
 #include "tests/support/game_scene.h"
 
 namespace game::test {
@@ -156,8 +158,13 @@ TEST_F(SchedulerTest, InterstitialsCountOnlyTheVideosTheyShowed) {
   frames(frames_for(1));
   EXPECT_TRUE(gg().cpggjs);
   EXPECT_EQ(yxsj::cpggcs, 1);
-  // Nothing is held after that close: the next request ends at once, uncounted.
-  gg().cpgg();
+  // Nothing is held after that close: the next request ends at once, uncounted, and that is no
+  // error (a request that finds no fill is an ordinary turn).
+  {
+    test_support::ErrorLog log;
+    gg().cpgg();
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+  }
   EXPECT_TRUE(gg().cpggjs);
   frames(30);
   EXPECT_EQ(showing(), "");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +50,7 @@ class AdapterTest : public ::testing::Test {
 };
 
 constexpr auto D = eng::LogLevel::Debug;
+constexpr auto I = eng::LogLevel::Info;
 constexpr auto E = eng::LogLevel::Error;
 std::pair<eng::LogLevel, std::string> line(eng::LogLevel l, std::string text) {
   return {l, std::move(text)};
@@ -188,20 +190,48 @@ TEST_F(AdapterTest, BannerDislikeRemovesItButKeepsTheFlag) {
   EXPECT_FALSE(sdk->dbggjz);
   auto banner = std::make_shared<FakeExpress>();
   net->express_load->on_loaded({banner});
-  EXPECT_EQ(last(), line(E, "OnExpressAdLoad"));
+  EXPECT_EQ(last(), line(I, "OnExpressAdLoad"));
   EXPECT_TRUE(sdk->dbggjz);
   sdk->ShowExpressBannerAd();
   EXPECT_EQ(banner->slide_ms, 30000);
   ASSERT_EQ(net->express_shows, 1);
   net->express_interaction->on_shown();
-  EXPECT_EQ(last(), line(E, "express OnAdShow,type:1"));
+  EXPECT_EQ(last(), line(I, "express OnAdShow,type:1"));
   net->dislike->on_selected(0, "不感兴趣", false);
-  EXPECT_EQ(last(), line(E, "express dislike OnSelected:不感兴趣"));
+  EXPECT_EQ(last(), line(I, "express dislike OnSelected:不感兴趣"));
   EXPECT_EQ(net->express_destroys, 1);
   EXPECT_EQ(sdk->mExpressBannerAd, nullptr);
   EXPECT_TRUE(sdk->dbggjz);
   sdk->CloseBannerAd();  // nothing held: nothing to destroy
   EXPECT_EQ(net->express_destroys, 1);
+}
+
+TEST_F(AdapterTest, BannerEventsLogAtInfoAndOnlyFailuresAtError) {
+  sdk->LoadExpressBannerAd();
+  net->express_load->on_loaded({std::make_shared<FakeExpress>()});
+  sdk->ShowExpressBannerAd();
+  lines.clear();
+  ad::ExpressInteractionListener& shown = *net->express_interaction;
+  ad::DislikeListener& dislike = *net->dislike;
+  struct Case {
+    std::function<void()> event;
+    std::pair<eng::LogLevel, std::string> logged;
+  };
+  const Case cases[] = {
+      {[&] { shown.on_rendered(); }, line(I, "express OnAdViewRenderSucc,type:1")},
+      {[&] { shown.on_shown(); }, line(I, "express OnAdShow,type:1")},
+      {[&] { shown.on_clicked(); }, line(I, "express OnAdClicked,type:1")},
+      {[&] { shown.on_closed(); }, line(I, "express OnAdClose,type:1")},
+      {[&] { shown.on_removed(); }, line(I, "express onAdRemoved,type:1")},
+      {[&] { dislike.on_show(); }, line(I, "express dislike OnShow")},
+      {[&] { dislike.on_cancel(); }, line(I, "express dislike OnCancel")},
+      {[&] { shown.on_render_failed(); }, line(E, "express OnAdViewRenderError,type:1")},
+      {[&] { net->express_load->on_error(40006, "bad slot"); }, line(E, "onExpressAdError: bad slot")},
+  };
+  for (const Case& c : cases) {
+    c.event();
+    EXPECT_EQ(last(), c.logged);
+  }
 }
 
 TEST(AdSettings, FaultyKeysKeepTheirDefaultsAndSayWhere) {

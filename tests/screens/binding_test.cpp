@@ -1,7 +1,7 @@
 // Every screen, lane, cell, dialog and fly-in of the shipped data binds without a word: playing the
-// start-up (agreement, splash wait, loading, menu), the preparation panel and the first launches
-// of a level logs no error. A misspelt child name or a missing component in any binding fails
-// here, with the binder's line naming owner, path and type.
+// start-up (agreement, splash, loading, menu), the preparation panel and the first launches of a
+// level, with the advertisements at their own pace, logs no error. A misspelt child name or a
+// missing component in any binding fails here, with the binder's line naming owner, path and type.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/sdkkz.h"
+#include "ads/standin_network.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
@@ -19,16 +20,12 @@
 namespace game::test {
 namespace {
 
-// The ad adapter's complaint when a game start asks for an interstitial that has not loaded.
-constexpr std::string_view kVideoNotLoaded = "请先加载广告";
-
 class BindingTest : public MenuSceneTest {
  protected:
   void SetUp() override {
     MenuSceneTest::SetUp();
-    // No advertisement loads in this run (the longest delay outlasts it): the ad adapter reports
-    // every banner callback at error level, and those are not what this test listens for.
-    sdkkz::pz(R"({"standin": {"load_delay": 60}})", true);
+    // The shipped advertising settings, as a headless run has them (videos close by themselves).
+    sdkkz::pz("", true);
   }
   // The object at a path of the scene ("zjm/jdmskg"), pressed as a finger would.
   bool tap(std::string_view path) {
@@ -42,7 +39,7 @@ class BindingTest : public MenuSceneTest {
     return done();
   }
 
-  test_support::ErrorLog log{kVideoNotLoaded};
+  test_support::ErrorLog log;
 };
 
 TEST_F(BindingTest, StartUpMenuAndALevelLogNoError) {
@@ -55,8 +52,11 @@ TEST_F(BindingTest, StartUpMenuAndALevelLogNoError) {
 
   ASSERT_TRUE(tap("zjm/jdmskg"));
   EXPECT_TRUE(shown("kskg"));
+  // The preparation's banner loads and shows; the start takes it away.
+  ASSERT_TRUE(frames_until([&] { return standin_on_screen(scene()).banner; }));
   ASSERT_TRUE(tap("zbjm/kskg"));
-  ASSERT_TRUE(frames_until([] { return xt::yxzt == 1; }));
+  // The start's interstitial covers the game until it closes.
+  ASSERT_TRUE(frames_until([&] { return xt::yxzt == 1 && !scene().covered(); }));
   EXPECT_TRUE(shown("yxjm"));
 
   // Launches make cells, merges and their effects; every lane's tap area is bound.
