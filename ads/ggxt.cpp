@@ -114,12 +114,18 @@ void ggxt::jlggbfjs() {
 
 void ggxt::hfgg() {
   dbggjz = false;
+  hfdd_ = true;
   if (sdk) sdk->LoadExpressBannerAd();
 }
 
 void ggxt::hfggbfjs() {
   ++yxsj::dbggcs;
   if (sdk) sdk->CloseBannerAd();
+}
+
+void ggxt::hfggqx() {
+  hfdd_ = false;
+  if (sdk) sdk->CancelBannerAd();
 }
 
 bool ggxt::IsShowedBanner() const {
@@ -132,7 +138,8 @@ void ggxt::update() {
   splash_step(dt);
   interstitial_step(dt);
   rewarded_step(dt);
-  if (!dbggjz && sdk->dbggjz) {
+  if (hfdd_ && !dbggjz && sdk->dbggjz) {
+    hfdd_ = false;
     dbggjz = true;
     sdk->ShowExpressBannerAd();
   }

@@ -58,6 +58,10 @@ class ggxt : public ScreenPanel {
   void hfgg();
   // hfggbfjs — end the banner: count and close it (dbggjz stays as it is).
   void hfggbfjs();
+  // hfggqx — the panel that asked for the banner has closed: a request still loading is
+  // cancelled (a banner that arrives later never shows) and a banner still up is taken away,
+  // uncounted (the callers' own ends count it).
+  void hfggqx();
   // IsShowedBanner — the adapter's banner loaded flag.
   bool IsShowedBanner() const;
 
@@ -74,6 +78,7 @@ class ggxt : public ScreenPanel {
   float kpddjs_ = 0;    // kpddjs — seconds start-up still waits for the splash to load
   float jlddjs_ = 0;    // jlddjs — seconds the rewarded request still waits for a video to show
   bool jlyzs_ = false;  // jlyzs — the current rewarded request has shown its video
+  bool hfdd_ = false;   // hfdd — a banner was asked for and waits for its load to be shown
 };
 
 }  // namespace game

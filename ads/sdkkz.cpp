@@ -128,7 +128,8 @@ void sdkkz::LoadExpressBannerAd() {
   slot.image_height = kImageHeight;
   slot.ad_count = 1;
   slot.orientation = ad::kHorizontal;
-  client().load_express_banner(slot, std::make_shared<ExpressAdListener>(*this, 1));
+  banner_wanted_ = ++banner_loads_;
+  client().load_express_banner(slot, std::make_shared<ExpressAdListener>(*this, 1, banner_wanted_));
 }
 
 void sdkkz::ShowExpressBannerAd() {
@@ -148,6 +149,11 @@ void sdkkz::CloseBannerAd() {
   if (!mExpressBannerAd) return;
   if (mNativeAdManager) mNativeAdManager->destroy_express(mExpressBannerAd);
   mExpressBannerAd.reset();
+}
+
+void sdkkz::CancelBannerAd() {
+  banner_wanted_ = 0;
+  CloseBannerAd();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // through small listener objects that only log, keep or drop advertisements and set the public
 // flags the scheduler `ggxt` polls once per frame. It sits on the object tagged "sdk".
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ class sdkkz : public eng::Component {
   void LoadExpressBannerAd();
   void ShowExpressBannerAd();
   void CloseBannerAd();
+  // The panel that asked for the banner has closed: the banner held (shown or not) is destroyed
+  // at once, and one still on its way is destroyed as it arrives. `dbggjz` is not changed.
+  void CancelBannerAd();
 
   // Height of the banner's express view on a screen this many pixels wide.
   static int banner_height(int screen_width) { return screen_width / 600 * 150; }
@@ -84,6 +88,8 @@ class sdkkz : public eng::Component {
 
   std::shared_ptr<ad::AdNetwork> network_;
   bool splash_cancelled_ = false;
+  std::uint64_t banner_loads_ = 0;   // serial of the last banner load
+  std::uint64_t banner_wanted_ = 0;  // serial of the banner load whose answer is kept; 0: none
 };
 
 }  // namespace game

@@ -178,6 +178,14 @@ void sdkkz::ExpressAdListener::on_error(int, const std::string& message) {
 void sdkkz::ExpressAdListener::on_loaded(const std::vector<std::shared_ptr<ad::ExpressAd>>& ads) {
   eng::Log::info("OnExpressAdLoad");
   if (ads.empty() || type != 1) return;
+  if (load != sdk.banner_wanted_) {
+    // Its panel closed, or asked again, while it loaded: it never shows.
+    eng::Log::info("banner arrived after its request was cancelled: destroyed");
+    sdk.fetch_host();
+    if (sdk.mNativeAdManager)
+      for (const auto& a : ads) sdk.mNativeAdManager->destroy_express(a);
+    return;
+  }
   sdk.mExpressBannerAd = ads.front();
   sdk.dbggjz = true;
 }

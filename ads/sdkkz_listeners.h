@@ -1,6 +1,7 @@
 // The listener objects of the ad network adapter: they log, keep or drop advertisements and set
 // the adapter's flags, nothing else. Used by sdkkz.cpp only.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,11 +107,14 @@ class sdkkz::ExpressAdInteractionListener : public ad::ExpressInteractionListene
 
 class sdkkz::ExpressAdListener : public ad::ExpressLoadListener {
  public:
-  ExpressAdListener(sdkkz& s, int t) : sdk(s), type(t) {}
+  ExpressAdListener(sdkkz& s, int t, std::uint64_t l) : sdk(s), type(t), load(l) {}
   void on_error(int code, const std::string& message) override;
   void on_loaded(const std::vector<std::shared_ptr<ad::ExpressAd>>& ads) override;
   sdkkz& sdk;
   int type;
+  // The load this listener answers for: a banner whose load was cancelled or overtaken by a
+  // newer one is destroyed as it arrives, never kept.
+  std::uint64_t load;
 };
 
 class sdkkz::ExpressAdDislikeCallback : public ad::DislikeListener {

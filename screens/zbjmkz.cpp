@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/ggxt.h"
 #include "core/hooks.h"
 #include "core/screen_panel.h"
 #include "core/xt.h"
@@ -103,6 +104,9 @@ void zbjmkz::xs() {
 
 void zbjmkz::gb() {
   hide_screen(*go);
+  // A banner belongs to the preparation: whatever closes the panel (a start, the main menu, the
+  // shop) takes it along, and one still loading is cancelled.
+  if (xt::gg) xt::gg->hfggqx();
 }
 
 void zbjmkz::yqcsh() {

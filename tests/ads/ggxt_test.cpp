@@ -228,6 +228,37 @@ TEST_F(SchedulerTest, BannerShowsOnceLoadedAndEachEndCounts) {
   EXPECT_FALSE(standin_on_screen(scene()).banner);
 }
 
+TEST_F(SchedulerTest, ABannerWhosePanelClosedNeverShows) {
+  start(R"({"standin": {"load_delay": 0.5}})");
+  test_support::ErrorLog log;
+  // Closed while the load is on its way: nothing shows when it arrives, nothing is counted.
+  gg().hfgg();
+  frames(10);
+  gg().hfggqx();
+  frames(frames_for(0.5f));
+  EXPECT_FALSE(standin_on_screen(scene()).banner);
+  EXPECT_FALSE(gg().dbggjz);
+
+  // Closed in the frame its load arrived, before this step could show it.
+  gg().hfgg();
+  for (int i = 0; i < frames_for(0.5f) && !gg().sdk->dbggjz; ++i) frames(1);
+  ASSERT_TRUE(gg().sdk->dbggjz);
+  ASSERT_FALSE(gg().dbggjz);
+  gg().hfggqx();
+  frames(2);
+  EXPECT_FALSE(standin_on_screen(scene()).banner);
+  EXPECT_FALSE(gg().dbggjz);
+
+  // Closed while it shows: taken away, and counted only by the callers' own end.
+  gg().hfgg();
+  frames(frames_for(0.5f));
+  ASSERT_TRUE(standin_on_screen(scene()).banner);
+  gg().hfggqx();
+  EXPECT_FALSE(standin_on_screen(scene()).banner);
+  EXPECT_EQ(yxsj::dbggcs, 0);
+  EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST_F(SchedulerTest, QuittingNeedsTheAdapter) {
   start("");
   ASSERT_NE(xt::sdk, nullptr);  // found on the object tagged "sdk" at start-up

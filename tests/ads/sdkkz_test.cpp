@@ -234,6 +234,35 @@ TEST_F(AdapterTest, BannerEventsLogAtInfoAndOnlyFailuresAtError) {
   }
 }
 
+TEST_F(AdapterTest, ABannerWhoseRequestWasCancelledOrOvertakenIsDestroyedAsItArrives) {
+  // Cancelled while loading: destroyed on arrival, never held, the flag untouched.
+  sdk->LoadExpressBannerAd();
+  const auto cancelled = net->express_load;
+  sdk->CancelBannerAd();
+  cancelled->on_loaded({std::make_shared<FakeExpress>()});
+  EXPECT_EQ(net->express_destroys, 1);
+  EXPECT_EQ(sdk->mExpressBannerAd, nullptr);
+  EXPECT_FALSE(sdk->dbggjz);
+
+  // Overtaken by a newer request: the older answer is destroyed, the newer one kept.
+  sdk->LoadExpressBannerAd();
+  const auto older = net->express_load;
+  sdk->LoadExpressBannerAd();
+  const auto newer = net->express_load;
+  older->on_loaded({std::make_shared<FakeExpress>()});
+  EXPECT_EQ(net->express_destroys, 2);
+  EXPECT_FALSE(sdk->dbggjz);
+  auto kept = std::make_shared<FakeExpress>();
+  newer->on_loaded({kept});
+  EXPECT_EQ(sdk->mExpressBannerAd, kept);
+  EXPECT_TRUE(sdk->dbggjz);
+
+  // Cancelled once loaded (shown or not): destroyed at once.
+  sdk->CancelBannerAd();
+  EXPECT_EQ(net->express_destroys, 3);
+  EXPECT_EQ(sdk->mExpressBannerAd, nullptr);
+}
+
 TEST(AdSettings, FaultyKeysKeepTheirDefaultsAndSayWhere) {
   std::vector<std::string> errors;
   eng::Log::set_sink([&](eng::LogLevel, std::string_view m) { errors.emplace_back(m); });
