@@ -48,6 +48,10 @@ TEST(Startup, FaultyFlagsAndDataStopWithOneLine) {
       {scene_args("scene/broken_field"), {"broken_field.json", "/objects/0/children/0/components/Text/fontsize"}},
       {scene_args("scene/broken_syntax"), {"broken_syntax.json:3:"}},
       {scene_args("scene/absent"), {"absent.json", "not found"}},
+      // A number beyond a double's range (1e400) is a fault of the file like any other.
+      {{"--headless", "--drive", "--settings", fixtures + "/settings/huge_number.json"},
+       {"huge_number.json", "a number beyond the range of a double"}},
+      {scene_args("scene/huge_number"), {"scene/huge_number.json", "a number beyond the range of a double"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
