@@ -23,7 +23,7 @@ struct GameHooks {
   std::function<void(const std::string&, bool)> effect_sound;  // an effect sound, looping or not
   std::function<void(bool)> sound_active;                      // sound on/off around a full-screen ad
   std::function<void(YdStep)> show_hint;                       // show a tutorial step (no test of done)
-  std::function<bool(YdStep)> raise_hint;                      // show it unless done or hints are off
+  std::function<bool(YdStep)> raise_hint;                      // show it unless it is done
   std::function<void()> game_won;                              // the level-flow panel's win result
   std::function<void()> game_lost;                             // the level-flow panel's failure result
   std::function<void()> game_paused;                           // the level-flow panel's pause
