@@ -2,6 +2,7 @@
 // every scene test. Each test starts from fresh statics, a fresh data folder, a fixed clock and seed.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,7 @@ class GameSceneTest : public ::testing::Test {
     eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("quillaby_scene_" + std::string(info->test_suite_name()) + "_" + info->name());
+           ("quillaby_scene_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(dir_);
     eng::Storage::set_root(dir_.string());
     eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
