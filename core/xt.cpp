@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/hooks.h"
@@ -216,7 +217,10 @@ void xt::on_application_pause(bool ztyx) {
   // away to measure: count none rather than an unbounded span.
   if (!ztsj_set_) return;
   ztsj_set_ = false;
-  htsj = static_cast<int>(std::fabs(jhsj_ - ztsj_));
+  // Held within the int range as the start-up absence is: a clock that jumped decades is a long
+  // absence, not a conversion out of range.
+  constexpr double kLongest = std::numeric_limits<int>::max();
+  htsj = static_cast<int>(std::min(kLongest, std::fabs(jhsj_ - ztsj_)));
   if (htsj > 0) yxsj::lxcz(htsj);
 }
 

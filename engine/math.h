@@ -20,7 +20,8 @@ struct Vec2 {
   }
   float length() const { return std::sqrt(x * x + y * y); }
   static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-  static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+  // From a toward b by the fraction t, held to 0…1 so a step never overshoots b.
+  static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * (t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t); }
 };
 
 // Colour as four floats from 0 to 1.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -83,6 +84,19 @@ TEST_F(XtTest, AReturnWithoutADepartureCountsNoTimeAway) {
   EXPECT_EQ(yxsj::jd->hp, 20);
 }
 
+// A clock that jumps seventy years while the app is away: more seconds than an int holds.
+TEST_F(XtTest, ABackgroundSpanBeyondTheIntRangeIsHeldAtItsLargest) {
+  frames(1);
+  yxsj::jd->hp = 20;
+  scene_.broadcast_application_pause(true);
+  eng::Clock::set(*eng::LocalTime::parse("2096-12-23T10:00:00"));
+  scene_.broadcast_application_pause(false);
+  EXPECT_EQ(xt::htsj, std::numeric_limits<int>::max());
+  EXPECT_EQ(yxsj::jd->hp, 25);
+  EXPECT_GT(yxsj::jd->hfdjs, 0);
+  EXPECT_LE(yxsj::jd->hfdjs, 180);
+}
+
 TEST_F(XtTest, DeveloperKeyOnlyWhenDeveloperModeIsOn) {
   frames(1);
   yxsj::jd->jb = 7;
@@ -122,6 +136,17 @@ TEST_F(XtTest, PhydStepsTowardTheTargetAndArrivesWithinReach) {
   o.transform().set_position({0, 0});
   EXPECT_TRUE(xt::phyd(o.transform(), {10, 0}, 6, 10));  // exactly at reach: arrived, not moved
   EXPECT_EQ(o.transform().position(), (eng::Vec2{0, 0}));
+}
+
+// A speed so high that one frame's fraction passes 1 lands on the target, never beyond it.
+TEST_F(XtTest, PhydNeverOvershootsTheTarget) {
+  eng::GameObject& o = scene_.create("flyer");
+  for (float sd : {60.0f, 120.0f, 6000.0f}) {
+    o.transform().set_position({0, 0});
+    EXPECT_FALSE(xt::phyd(o.transform(), {600, -300}, sd, 10)) << sd;
+    EXPECT_EQ(o.transform().position(), (eng::Vec2{600, -300})) << sd;
+    EXPECT_TRUE(xt::phyd(o.transform(), {600, -300}, sd, 10)) << sd;
+  }
 }
 
 }  // namespace
