@@ -1,7 +1,9 @@
 #include "core/jd_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -98,126 +100,161 @@ json array_of(const std::vector<T>& list) {
   return a;
 }
 
-// Reading: each value is taken only when it has the field's type, else the default stays.
-void wrong_type(const char* key) {
-  eng::Log::warn(std::string("save file: field '") + key + "' has the wrong type; default kept");
-}
+// Reading. A value is taken only when it has the field's type, else the default stays; a number
+// outside its field's range takes the nearest bound. Either way one warning names the field.
+struct Bounds {
+  std::int64_t lo, hi;
+};
+constexpr Bounds kCountRange{0, kMaxCount};
+constexpr Bounds kCoinRange{0, kMaxCoins};
+constexpr Bounds kIntRange{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
-template <class T>
-bool integer(const json& v, T& out) {
-  using L = std::numeric_limits<T>;
-  if (v.is_number_unsigned()) {
-    const auto u = v.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(L::max())) return false;
-    out = static_cast<T>(u);
-  } else if (v.is_number_integer()) {
-    const auto s = v.get<std::int64_t>();
-    if (s < static_cast<std::int64_t>(L::min()) || s > static_cast<std::int64_t>(L::max())) return false;
-    out = static_cast<T>(s);
-  } else if (v.is_number_float()) {
-    const double d = std::trunc(v.get<double>());
-    if (!std::isfinite(d) || d < static_cast<double>(L::min()) || d >= -static_cast<double>(L::min())) return false;
-    out = static_cast<T>(d);
-  } else {
-    return false;
+// The fields of one object of the file; `at` names the object ("" for the record, "splb[2]").
+class Fields {
+ public:
+  Fields(const json& o, std::string at) : o_(o), at_(std::move(at)) {}
+
+  void take(const char* key, std::string& out) {
+    if (const json* v = find(key)) {
+      if (v->is_string())
+        out = v->get<std::string>();
+      else
+        wrong_type(key);
+    }
   }
-  return true;
-}
-
-bool value(const json& v, int& out) {
-  return integer(v, out);
-}
-bool value(const json& v, std::int64_t& out) {
-  return integer(v, out);
-}
-bool value(const json& v, bool& out) {
-  if (!v.is_boolean()) return false;
-  out = v.get<bool>();
-  return true;
-}
-bool value(const json& v, std::string& out) {
-  if (!v.is_string()) return false;
-  out = v.get<std::string>();
-  return true;
-}
-bool value(const json& v, float& out) {
-  if (!v.is_number()) return false;
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-  out = static_cast<float>(d);
-  return true;
-}
-
-template <class T>
-void take(const json& o, const char* key, T& out) {
-  const auto it = o.find(key);
-  if (it != o.end() && !value(*it, out)) wrong_type(key);
-}
-
-void read(const json& o, SP& p) {
-  take(o, "mc", p.mc);
-  take(o, "wtmc", p.wtmc);
-  take(o, "bh", p.bh);
-  take(o, "sl", p.sl);
-  take(o, "cs", p.cs);
-  take(o, "xhjb", p.xhjb);
-}
-void read(const json& o, PF& s) {
-  take(o, "lx", s.lx);
-  take(o, "bh", s.bh);
-  take(o, "zt", s.zt);
-  take(o, "jg", s.jg);
-}
-void read(const json& o, RW& t) {
-  take(o, "mc", t.mc);
-  take(o, "czbh", t.czbh);
-  take(o, "cs", t.cs);
-  take(o, "tj", t.tj);
-  take(o, "hyd", t.hyd);
-  take(o, "zt", t.zt);
-}
-void read(const json& o, CZ& c) {
-  take(o, "mc", c.mc);
-  take(o, "mc1", c.mc1);
-  take(o, "bh", c.bh);
-  take(o, "cs", c.cs);
-  take(o, "fjtj", c.fjtj);
-}
-void read(const json& o, YD& s) {
-  take(o, "bh", s.bh);
-  take(o, "wc", s.wc);
-}
-template <class T>
-void take_list(const json& o, const char* key, std::vector<T>& out);
-void read(const json& o, QD& d) {
-  take(o, "bh", d.bh);
-  take_list(o, "jl", d.jl);
-  take(o, "qd", d.qd);
-}
-void read(const json& o, LB& b) {
-  take_list(o, "jl", b.jl);
-  take(o, "tj", b.tj);
-  take(o, "zt", b.zt);
-}
-
-// A present array replaces the whole list; each entry starts from its record's defaults.
-template <class T>
-void take_list(const json& o, const char* key, std::vector<T>& out) {
-  const auto it = o.find(key);
-  if (it == o.end()) return;
-  if (!it->is_array()) {
-    wrong_type(key);
-    return;
+  void take(const char* key, bool& out) {
+    if (const json* v = find(key)) {
+      if (v->is_boolean())
+        out = v->get<bool>();
+      else
+        wrong_type(key);
+    }
   }
-  out.clear();
-  for (const json& e : *it) {
-    T entry;
-    if (e.is_object())
-      read(e, entry);
-    else
+  void take(const char* key, float& out, float lo, float hi) {
+    const json* v = find(key);
+    if (!v) return;
+    const double d = v->is_number() ? v->get<double>() : std::nan("");
+    if (std::isnan(d)) return wrong_type(key);
+    const double kept = std::clamp(d, static_cast<double>(lo), static_cast<double>(hi));
+    out = static_cast<float>(kept);
+    if (kept != d) out_of_range(key, *v, json(kept).dump());
+  }
+  template <class T>
+  void take(const char* key, T& out, Bounds b) {
+    std::int64_t n = 0;
+    if (whole(key, b, n)) out = static_cast<T>(n);
+  }
+  // An index into a list of `size` entries; one outside it is the default, 0.
+  void take_index(const char* key, int& out, std::size_t size) {
+    std::int64_t n = 0;
+    if (!whole(key, kIntRange, n, /*quiet=*/true)) return;
+    out = n >= 0 && static_cast<std::size_t>(n) < size ? static_cast<int>(n) : 0;
+    if (out != n) out_of_range(key, *find(key), "0");
+  }
+  // A present array replaces the whole list; each entry starts from its record's defaults.
+  template <class T>
+  void take_list(const char* key, std::vector<T>& out) {
+    const json* v = find(key);
+    if (!v) return;
+    if (!v->is_array()) return wrong_type(key);
+    out.clear();
+    out.reserve(v->size());
+    for (const json& e : *v) {
+      const std::string at = name(key) + "[" + std::to_string(out.size()) + "]";
+      T entry;
+      if (e.is_object())
+        read(Fields(e, at), entry);
+      else
+        warn(at, "has the wrong type; default kept");
+      out.push_back(std::move(entry));
+    }
+  }
+
+ private:
+  const json* find(const char* key) const {
+    const auto it = o_.find(key);
+    return it == o_.end() ? nullptr : &*it;
+  }
+  // A whole number within b (a fraction is dropped); false, with the default kept, for a value
+  // that is not a number. Out of range: the nearest bound, and a warning unless quiet.
+  bool whole(const char* key, Bounds b, std::int64_t& out, bool quiet = false) const {
+    using L = std::numeric_limits<std::int64_t>;
+    const json* v = find(key);
+    if (!v) return false;
+    std::int64_t n = 0;
+    if (v->is_number_unsigned()) {
+      const auto u = v->get<std::uint64_t>();
+      n = u > static_cast<std::uint64_t>(L::max()) ? L::max() : static_cast<std::int64_t>(u);
+    } else if (v->is_number_integer()) {
+      n = v->get<std::int64_t>();
+    } else if (v->is_number_float() && !std::isnan(v->get<double>())) {
+      // Held inside the 64-bit range first, so a huge value never reaches the conversion.
+      const double d = std::trunc(v->get<double>());
+      n = d <= -9.2e18 ? L::min() : d >= 9.2e18 ? L::max() : static_cast<std::int64_t>(d);
+    } else {
       wrong_type(key);
-    out.push_back(std::move(entry));
+      return false;
+    }
+    out = std::clamp(n, b.lo, b.hi);
+    if (out != n && !quiet) out_of_range(key, *v, std::to_string(out));
+    return true;
   }
+
+  std::string name(const char* key) const { return at_.empty() ? std::string(key) : at_ + "." + key; }
+  static void warn(const std::string& field, const std::string& what) {
+    eng::Log::warn("save file: field '" + field + "' " + what);
+  }
+  void wrong_type(const char* key) const { warn(name(key), "has the wrong type; default kept"); }
+  void out_of_range(const char* key, const json& v, const std::string& used) const {
+    warn(name(key), "is out of range (" + v.dump() + "); " + used + " is used");
+  }
+
+  const json& o_;
+  std::string at_;
+};
+
+void read(Fields f, SP& p) {
+  f.take("mc", p.mc);
+  f.take("wtmc", p.wtmc);
+  f.take("bh", p.bh, kIntRange);
+  f.take("sl", p.sl, kCountRange);
+  f.take("cs", p.cs, kCountRange);
+  f.take("xhjb", p.xhjb, kCountRange);
+}
+void read(Fields f, PF& s) {
+  f.take("lx", s.lx, kIntRange);
+  f.take("bh", s.bh, kIntRange);
+  f.take("zt", s.zt, kIntRange);
+  f.take("jg", s.jg, kCoinRange);
+}
+void read(Fields f, QD& d) {
+  f.take("bh", d.bh, kIntRange);
+  f.take_list("jl", d.jl);
+  f.take("qd", d.qd);
+}
+void read(Fields f, RW& t) {
+  f.take("mc", t.mc);
+  f.take("czbh", t.czbh, kIntRange);
+  f.take("cs", t.cs, kCountRange);
+  f.take("tj", t.tj, kCountRange);
+  f.take("hyd", t.hyd, kCountRange);
+  f.take("zt", t.zt, kIntRange);
+}
+void read(Fields f, LB& b) {
+  f.take_list("jl", b.jl);
+  f.take("tj", b.tj, kCountRange);
+  f.take("zt", b.zt, kIntRange);
+}
+void read(Fields f, CZ& c) {
+  f.take("mc", c.mc);
+  f.take("mc1", c.mc1);
+  f.take("bh", c.bh, kIntRange);
+  f.take("cs", c.cs, kCountRange);
+  f.take("fjtj", c.fjtj, kCountRange);
+}
+void read(Fields f, YD& s) {
+  f.take("bh", s.bh, kIntRange);
+  f.take("wc", s.wc);
 }
 }  // namespace
 
@@ -261,42 +298,41 @@ std::optional<JD> from_save_text(std::string_view text) {
   const json o = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (!o.is_object()) return std::nullopt;  // also the result of a parse error (discarded)
   JD jd;
-  take(o, "jlsj", jd.jlsj);
-  take(o, "qdsj", jd.qdsj);
-  take(o, "id", jd.id);
-  take(o, "qdts", jd.qdts);
-  take(o, "hyd", jd.hyd);
-  take(o, "fhcs", jd.fhcs);
-  take(o, "zs", jd.zs);
-  take(o, "swcs", jd.swcs);
-  take(o, "jscs", jd.jscs);
-  take(o, "jb", jd.jb);
-  take(o, "zgfs", jd.zgfs);
-  take(o, "fkpfbh", jd.fkpfbh);
-  take(o, "ztpfbh", jd.ztpfbh);
-  take(o, "dqgk", jd.dqgk);
-  take(o, "hp", jd.hp);
-  take(o, "tl", jd.tl);
-  take(o, "hc", jd.hc);
-  take(o, "hfdjs", jd.hfdjs);
-  // The countdown never exceeds one refill period; a larger one is damage.
-  if (jd.hfdjs > kHeartRefill) {
-    eng::Log::warn("save file: heart countdown out of range; a full countdown is used");
-    jd.hfdjs = kHeartRefill;
-  }
-  take(o, "kyqd", jd.kyqd);
-  take(o, "sykg", jd.sykg);
-  take(o, "xaz", jd.xaz);
-  take(o, "wjms", jd.wjms);
-  take(o, "qdxy", jd.qdxy);
-  take_list(o, "fkpflb", jd.fkpflb);
-  take_list(o, "ztpflb", jd.ztpflb);
-  take_list(o, "splb", jd.splb);
-  take_list(o, "qdlb", jd.qdlb);
-  take_list(o, "rwlb", jd.rwlb);
-  take_list(o, "lblb", jd.lblb);
-  take_list(o, "czlb", jd.czlb);
-  take_list(o, "ydlb", jd.ydlb);
+  Fields f(o, "");
+  f.take("jlsj", jd.jlsj);
+  f.take("qdsj", jd.qdsj);
+  f.take("id", jd.id, kIntRange);
+  f.take("qdts", jd.qdts, Bounds{0, 7});  // days of the seven-day streak signed so far
+  f.take("hyd", jd.hyd, kCountRange);
+  f.take("fhcs", jd.fhcs, kCountRange);
+  f.take("zs", jd.zs, kCountRange);
+  f.take("swcs", jd.swcs, Bounds{0, 9});
+  f.take("jscs", jd.jscs, kCountRange);
+  f.take("jb", jd.jb, kCoinRange);
+  // The best endless score is one of the game's scores, which are ints.
+  f.take("zgfs", jd.zgfs, Bounds{0, std::numeric_limits<int>::max()});
+  f.take("dqgk", jd.dqgk, Bounds{0, kMaxLevel});
+  f.take("hp", jd.hp, Bounds{0, kMaxHearts});
+  f.take("tl", jd.tl, kCountRange);
+  f.take("hc", jd.hc, kCountRange);
+  // The countdown never exceeds one refill period; one below zero is simply due.
+  f.take("hfdjs", jd.hfdjs, 0.0f, kHeartRefill);
+  f.take("kyqd", jd.kyqd);
+  f.take("sykg", jd.sykg);
+  f.take("xaz", jd.xaz);
+  f.take("wjms", jd.wjms);
+  f.take("qdxy", jd.qdxy);
+  f.take_list("fkpflb", jd.fkpflb);
+  f.take_list("ztpflb", jd.ztpflb);
+  f.take_list("splb", jd.splb);
+  f.take_list("qdlb", jd.qdlb);
+  f.take_list("rwlb", jd.rwlb);
+  f.take_list("lblb", jd.lblb);
+  f.take_list("czlb", jd.czlb);
+  f.take_list("ydlb", jd.ydlb);
+  // The selected skins, once their lists are known.
+  f.take_index("fkpfbh", jd.fkpfbh, jd.fkpflb.size());
+  f.take_index("ztpfbh", jd.ztpfbh, jd.ztpflb.size());
   return jd;
 }
 

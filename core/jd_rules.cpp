@@ -2,10 +2,20 @@
 #include <algorithm>
 
 #include "core/jd.h"
+#include "core/jd_json.h"
 #include "engine/random.h"
 
 namespace game {
 namespace {
+// A count after a gain, held between 0 and its bound (the bound a loaded record keeps): no sum of
+// a loaded count and a gain can overflow.
+template <class T>
+T capped(T count, std::int64_t gain, std::int64_t bound) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(static_cast<std::int64_t>(count), gain, &sum)) sum = gain > 0 ? bound : 0;
+  return static_cast<T>(std::clamp<std::int64_t>(sum, 0, bound));
+}
+
 int draw_locked(const std::vector<PF>& skins) {
   std::vector<int> locked;
   for (const PF& s : skins)
@@ -19,7 +29,7 @@ int draw_locked(const std::vector<PF>& skins) {
 void grant_skin(std::vector<PF>& skins, int number, std::int64_t& coins) {
   auto it = std::find_if(skins.begin(), skins.end(), [&](const PF& s) { return s.bh == number; });
   if (it == skins.end() || it->zt != 0)
-    coins += kSkinPrice;
+    coins = capped(coins, kSkinPrice, kMaxCoins);
   else
     it->zt = 1;
 }
@@ -30,8 +40,12 @@ bool JD::rwjc() const {
 }
 
 void JD::rwgx() {
-  for (RW& task : rwlb)
-    if (task.czbh >= 0 && task.czbh < static_cast<int>(czlb.size())) task.ztjc(czlb[task.czbh].cs, hyd);
+  for (RW& task : rwlb) {
+    if (task.czbh < 0 || task.czbh >= static_cast<int>(czlb.size())) continue;
+    int points = 0;
+    task.ztjc(czlb[task.czbh].cs, points);
+    hyd = capped(hyd, points, kMaxCount);
+  }
 }
 
 std::string JD::hdsp(SP& p, int bs) {
@@ -41,13 +55,13 @@ std::string JD::hdsp(SP& p, int bs) {
       HP(static_cast<int>(std::min<std::int64_t>(hp + amount, kMaxHearts)));
       break;
     case kPushUp:
-      tl += static_cast<int>(amount);
+      tl = capped(tl, amount, kMaxCount);
       break;
     case kMerge:
-      hc += static_cast<int>(amount);
+      hc = capped(hc, amount, kMaxCount);
       break;
     case kCoins:
-      jb += amount;
+      jb = capped(jb, amount, kMaxCoins);
       break;
     case kBlockSkin:
       for (int i = 0; i < bs; ++i) {
@@ -68,8 +82,8 @@ std::string JD::hdsp(SP& p, int bs) {
 }
 
 void JD::sjgx(std::int64_t hdjb, int hdzs) {
-  jb += hdjb;
-  zs += hdzs;
+  jb = capped(jb, hdjb, kMaxCoins);
+  zs = capped(zs, hdzs, kMaxCount);
 }
 
 int JD::fkpfjc() const {

@@ -1,7 +1,9 @@
 // Task progress, activity boxes, skin draws and item grants.
+#include <limits>
 #include <set>
 
 #include "core/jd.h"
+#include "core/jd_json.h"
 #include "core_fixture.h"
 
 namespace game::test {
@@ -87,6 +89,41 @@ TEST_F(RulesTest, GrantsByKind) {
     EXPECT_EQ(jd.hc, c.hc) << c.kind;
     EXPECT_EQ(jd.jb, c.jb) << c.kind;
   }
+}
+
+// Counts loaded at their bounds: a grant stops there, so no sum overflows and the saved record
+// reads back without a warning.
+TEST_F(RulesTest, GrantsStopAtTheBoundsOfALoadedRecord) {
+  JD jd;
+  jd.tl = kMaxCount;
+  jd.hc = kMaxCount - 1;
+  jd.jb = kMaxCoins - 100;
+  jd.zs = kMaxCount;
+  SP push_ups(kPushUp, kMaxCount), merges(kMerge, kMaxCount), coins(kCoins, 500);
+  jd.hdsp(push_ups, 2);
+  jd.hdsp(merges, 1);
+  jd.hdsp(coins, 1);
+  EXPECT_EQ(jd.tl, kMaxCount);
+  EXPECT_EQ(jd.hc, kMaxCount);
+  EXPECT_EQ(jd.jb, kMaxCoins);
+  jd.sjgx(std::numeric_limits<std::int64_t>::max(), std::numeric_limits<int>::max());
+  EXPECT_EQ(jd.jb, kMaxCoins);
+  EXPECT_EQ(jd.zs, kMaxCount);
+  for (PF& s : jd.fkpflb) s.zt = 1;  // every skin owned: a skin grant pays its price
+  SP skin(kBlockSkin, 0);
+  jd.hdsp(skin, 1);
+  EXPECT_EQ(jd.jb, kMaxCoins);
+
+  // Five tasks that each pay a full count, all done at once, on a day already at the bound.
+  jd.hyd = kMaxCount;
+  for (RW& t : jd.rwlb) t.hyd = kMaxCount;
+  for (CZ& c : jd.czlb) c.cs = kMaxCount;
+  jd.rwgx();
+  EXPECT_EQ(jd.hyd, kMaxCount);
+
+  log_.clear();
+  ASSERT_TRUE(from_save_text(to_save_text(jd)));
+  EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(RulesTest, SkinDrawPicksOnlyLockedSkins) {

@@ -1,4 +1,6 @@
 // The save file: its layout, round trip, lenient reading, damage recovery and the load rules.
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/jd_json.h"
@@ -96,13 +98,93 @@ TEST_F(SaveTest, WrongTypedFieldsKeepTheirDefaults) {
   EXPECT_EQ(jd->hp, 25);
   EXPECT_EQ(jd->jb, 12);  // a number in integer form or not: whole part taken
   EXPECT_TRUE(jd->kyqd);
-  EXPECT_EQ(jd->zs, 0);
+  EXPECT_EQ(jd->zs, kMaxCount);  // a number, only out of range: the nearest bound
   EXPECT_EQ(jd->hfdjs, 180.0f);
   EXPECT_EQ(jd->tl, 5);
   EXPECT_EQ(jd->splb.size(), 7u);
   ASSERT_EQ(jd->rwlb.size(), 1u);
   EXPECT_TRUE(logged("'hp'"));
   EXPECT_TRUE(logged("'splb'"));
+}
+
+// A loaded number outside its field's range: the nearest bound, and one warning naming the field.
+TEST_F(SaveTest, OutOfRangeValuesTakeTheNearestBound) {
+  const json three_entries = json::array({json::object(), json::object(), json::object()});
+  auto entry = [&](const char* list, std::size_t i, json fields) {
+    json a = three_entries;
+    a[i] = std::move(fields);
+    return json{{list, a}};
+  };
+  const struct {
+    json file;
+    const char* field;  // as the one warning names it; null: inside its range, no warning
+    std::function<std::int64_t(const JD&)> value;
+    std::int64_t expected;
+  } cases[] = {
+      {{{"dqgk", -5}}, "dqgk", [](const JD& j) { return j.dqgk; }, 0},
+      {{{"dqgk", 2147483647}}, "dqgk", [](const JD& j) { return j.dqgk; }, kMaxLevel},
+      {{{"dqgk", 1e300}}, "dqgk", [](const JD& j) { return j.dqgk; }, kMaxLevel},
+      {{{"hp", -100}}, "hp", [](const JD& j) { return j.hp; }, 0},
+      {{{"hp", 30}}, "hp", [](const JD& j) { return j.hp; }, 25},
+      {{{"jb", -1}}, "jb", [](const JD& j) { return j.jb; }, 0},
+      {{{"jb", 18446744073709551615u}}, "jb", [](const JD& j) { return j.jb; }, kMaxCoins},
+      {{{"zs", -3}}, "zs", [](const JD& j) { return j.zs; }, 0},
+      {{{"tl", -2}}, "tl", [](const JD& j) { return j.tl; }, 0},
+      {{{"hc", -1e30}}, "hc", [](const JD& j) { return j.hc; }, 0},
+      {{{"hc", 5000000000}}, "hc", [](const JD& j) { return j.hc; }, kMaxCount},
+      {{{"fhcs", -1}}, "fhcs", [](const JD& j) { return j.fhcs; }, 0},
+      {{{"jscs", -1}}, "jscs", [](const JD& j) { return j.jscs; }, 0},
+      {{{"hyd", -20}}, "hyd", [](const JD& j) { return j.hyd; }, 0},
+      {{{"qdts", 9}}, "qdts", [](const JD& j) { return j.qdts; }, 7},
+      {{{"swcs", 12}}, "swcs", [](const JD& j) { return j.swcs; }, 9},
+      {{{"swcs", -1}}, "swcs", [](const JD& j) { return j.swcs; }, 0},
+      {{{"zgfs", 1e12}}, "zgfs", [](const JD& j) { return j.zgfs; }, std::numeric_limits<int>::max()},
+      {{{"fkpfbh", 10}}, "fkpfbh", [](const JD& j) { return j.fkpfbh; }, 0},  // ten block skins: 0–9
+      {{{"ztpfbh", -1}}, "ztpfbh", [](const JD& j) { return j.ztpfbh; }, 0},
+      {{{"ztpfbh", 1e30}}, "ztpfbh", [](const JD& j) { return j.ztpfbh; }, 0},
+      {{{"fkpfbh", 2}, {"fkpflb", three_entries}}, nullptr, [](const JD& j) { return j.fkpfbh; }, 2},
+      {{{"fkpfbh", 3}, {"fkpflb", three_entries}}, "fkpfbh", [](const JD& j) { return j.fkpfbh; }, 0},
+      {entry("splb", 2, {{"cs", -1}}), "splb[2].cs", [](const JD& j) { return j.splb[2].cs; }, 0},
+      {entry("splb", 0, {{"xhjb", -200}}), "splb[0].xhjb", [](const JD& j) { return j.splb[0].xhjb; }, 0},
+      {entry("czlb", 1, {{"cs", -4}}), "czlb[1].cs", [](const JD& j) { return j.czlb[1].cs; }, 0},
+      {entry("rwlb", 0, {{"hyd", 1e10}}), "rwlb[0].hyd", [](const JD& j) { return j.rwlb[0].hyd; }, kMaxCount},
+      {entry("lblb", 1, {{"tj", -20}}), "lblb[1].tj", [](const JD& j) { return j.lblb[1].tj; }, 0},
+      {entry("fkpflb", 0, {{"jg", -8192}}), "fkpflb[0].jg", [](const JD& j) { return j.fkpflb[0].jg; }, 0},
+      {entry("qdlb", 1, {{"jl", json::array({{{"sl", -500}}})}}), "qdlb[1].jl[0].sl",
+       [](const JD& j) { return j.qdlb[1].jl[0].sl; }, 0},
+  };
+  for (const auto& c : cases) {
+    log_.clear();
+    const auto jd = from_save_text(c.file.dump());
+    ASSERT_TRUE(jd) << c.file;
+    EXPECT_EQ(c.value(*jd), c.expected) << c.file;
+    ASSERT_EQ(log_.size(), c.field ? 1u : 0u) << c.file;
+    if (c.field) EXPECT_NE(log_[0].find("'" + std::string(c.field) + "'"), std::string::npos) << log_[0];
+  }
+  log_.clear();
+  const auto jd = from_save_text(R"({"hfdjs": -3.5})");
+  EXPECT_EQ(jd->hfdjs, 0.0f);  // due at once, as it was
+  EXPECT_TRUE(logged("'hfdjs' is out of range (-3.5)"));
+}
+
+// Whatever the game itself saves (at the bounds too) reads back unchanged and without a word.
+TEST_F(SaveTest, ARecordAtItsBoundsReadsBackWithoutAWarning) {
+  JD jd;
+  jd.dqgk = kMaxLevel;
+  jd.jb = kMaxCoins;
+  jd.zs = kMaxCount;
+  jd.hp = 0;
+  jd.hfdjs = 0;
+  jd.qdts = 7;
+  jd.swcs = 9;
+  jd.fkpfbh = 9;
+  jd.ztpfbh = 20;
+  jd.zgfs = std::numeric_limits<int>::max();
+  const std::string text = to_save_text(jd);
+  const auto back = from_save_text(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(to_save_text(*back), text);
+  EXPECT_TRUE(log_.empty()) << log_[0];
 }
 
 TEST_F(SaveTest, NotARecordIsNothing) {
