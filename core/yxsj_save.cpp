@@ -1,6 +1,9 @@
-// Loading and saving the progress record: the save file, its backup and damaged files.
+// Loading and saving the progress record: the save file, its backup and damaged files. The save
+// may be a symbolic link (to a synced folder, say): the file it points to is the save, and the
+// backup and the damaged copy are kept beside that file.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -12,79 +15,101 @@
 
 namespace game {
 namespace {
-std::optional<JD> read_record(const char* name) {
-  const auto text = eng::Storage::read(name);
-  return text ? from_save_text(*text) : std::nullopt;
+using Place = eng::Storage::Place;
+
+// A file kept beside the save, named after it: "wjsj.json" + ".bak" next to the file the save
+// really is.
+std::string beside(const Place& save, std::string_view sibling) {
+  return save.path + std::string(sibling.substr(std::string_view(yxsj::kSaveFile).size()));
 }
 
-std::optional<JD> from_backup() {
-  if (!eng::Storage::exists(yxsj::kBackupFile)) return std::nullopt;
-  auto backup = read_record(yxsj::kBackupFile);
-  if (backup)
-    eng::Log::warn(std::string("progress restored from ") + yxsj::kBackupFile + " (saved " + backup->jlsj + ")");
+std::optional<JD> from_backup(const std::string& backup) {
+  if (!eng::Storage::is_file(backup)) return std::nullopt;
+  const auto text = eng::Storage::read_file(backup);
+  auto record = text ? from_save_text(*text) : std::nullopt;
+  if (record)
+    eng::Log::warn("progress restored from " + backup + " (saved " + record->jlsj + ")");
   else
-    eng::Log::error(std::string(yxsj::kBackupFile) + " is damaged as well");
-  return backup;
+    eng::Log::error(backup + " is damaged as well");
+  return record;
 }
 
-// The intact save becomes the backup by a rename, so a save costs one durable write. A crash
-// right after it leaves no save file but the backup, which the next load takes up.
-void keep_as_backup() {
-  std::error_code ec;
-  std::filesystem::rename(eng::Storage::path_of(yxsj::kSaveFile), eng::Storage::path_of(yxsj::kBackupFile), ec);
-  if (ec) eng::Log::warn(std::string("cannot keep ") + yxsj::kBackupFile + ": " + ec.message());
+// A save file that holds no record: kept aside before any save replaces it, then the backup.
+std::optional<JD> recover_damaged(const Place& save, const std::optional<std::string>& text) {
+  const std::string kept = beside(save, yxsj::kCorruptFile);
+  if (text && eng::Storage::write_file(kept, *text))
+    eng::Log::error(save.path + " cannot be read; kept as " + kept);
+  else
+    eng::Log::error(save.path + " cannot be read, nor kept aside");
+  return from_backup(beside(save, yxsj::kBackupFile));
+}
+
+// Credits the time since the last save and runs the day start on a later calendar day.
+void catch_up(JD& jd, const eng::LocalTime& now) {
+  const auto saved = eng::LocalTime::parse(jd.jlsj);
+  if (!saved) {
+    eng::Log::warn("progress: last-save time '" + jd.jlsj + "' is not a time; no absence or day start");
+    return;
+  }
+  const std::int64_t away = std::llabs(now.to_seconds() - saved->to_seconds());
+  yxsj::lxsj = static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max()));
+  if (yxsj::lxsj > 0) yxsj::lxcz(yxsj::lxsj);
+  // Calendar days, year included: a save on 31 December starts a new day on 1 January.
+  if (now.day_number() > saved->day_number()) jd.xyt();
 }
 }  // namespace
 
 void yxsj::jzjd() {
   lxsj = 0;
   file_intact_ = false;
+  const Place save = eng::Storage::locate(kSaveFile);
   std::optional<JD> loaded;
-  if (eng::Storage::exists(kSaveFile)) {
-    loaded = read_record(kSaveFile);
-    file_intact_ = loaded.has_value();
-    if (!loaded) {
-      // Keep the damaged file before any save replaces it, then fall back to the last good copy.
-      if (eng::Storage::copy(kSaveFile, kCorruptFile))
-        eng::Log::error(std::string(kSaveFile) + " cannot be read; kept as " + kCorruptFile);
-      else
-        eng::Log::error(std::string(kSaveFile) + " cannot be read, nor kept aside");
-      loaded = from_backup();
+  switch (save.kind) {
+    case Place::Kind::File: {
+      const auto text = eng::Storage::read_file(save.path);
+      if (text) loaded = from_save_text(*text);
+      file_intact_ = loaded.has_value();
+      if (!loaded) loaded = recover_damaged(save, text);
+      break;
     }
-  } else if (eng::Storage::exists(kBackupFile)) {
-    eng::Log::error(std::string(kSaveFile) + " is missing but a backup exists");
-    loaded = from_backup();
+    case Place::Kind::Unreachable:
+      // Whatever the link stands for may be the player's real record, out of reach for now: it is
+      // left as it is, and no save of this run goes over it (Storage refuses to write there).
+      eng::Log::error(std::string(kSaveFile) + " cannot be read: " + save.error +
+                      "; it is left as it is and this run's progress is not saved");
+      loaded = from_backup(beside(save, kBackupFile));
+      break;
+    case Place::Kind::Absent:
+      if (eng::Storage::is_file(beside(save, kBackupFile))) {
+        eng::Log::error(std::string(kSaveFile) + " is missing but a backup exists");
+        loaded = from_backup(beside(save, kBackupFile));
+      }
+      break;
   }
 
   if (!loaded) {
     // A first run (or nothing left to recover): a new record, saved at once.
-    if (eng::Storage::exists(kSaveFile)) eng::Log::error("no usable save; starting a new progress record");
+    if (save.kind != Place::Kind::Absent) eng::Log::error("no usable save; starting a new progress record");
     jd = std::make_unique<JD>();
     bcjd();
     return;
   }
   jd = std::make_unique<JD>(std::move(*loaded));
-
   const eng::LocalTime now = eng::Clock::now();
-  const auto saved = eng::LocalTime::parse(jd->jlsj);
-  if (saved) {
-    const std::int64_t away = std::llabs(now.to_seconds() - saved->to_seconds());
-    lxsj = static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max()));
-    if (lxsj > 0) lxcz(lxsj);
-    // Calendar days, year included: a save on 31 December starts a new day on 1 January.
-    if (now.day_number() > saved->day_number()) jd->xyt();
-  } else {
-    eng::Log::warn("progress: last-save time '" + jd->jlsj + "' is not a time; no absence or day start");
-  }
+  catch_up(*jd, now);
   jd->qdjc();
 }
 
 void yxsj::bcjd() {
   if (!jd) return;
   jd->jlsj = eng::Clock::now().to_text();
+  const Place save = eng::Storage::locate(kSaveFile);
+  if (save.kind == Place::Kind::Unreachable) return;  // said once at load
   const std::string text = to_save_text(*jd);
-  // A damaged file (already kept aside) never replaces the good backup.
-  if (file_intact_ && eng::Storage::exists(kSaveFile)) keep_as_backup();
+  // The intact save becomes the backup by a rename, so a save costs one durable write. A crash
+  // right after it leaves no save file but the backup, which the next load takes up. A damaged
+  // file (already kept aside) never replaces the good backup.
+  if (file_intact_ && save.kind == Place::Kind::File) eng::Storage::rename_file(save.path, beside(save, kBackupFile));
   file_intact_ = eng::Storage::write(kSaveFile, text);
   if (!file_intact_) eng::Log::error("progress not saved");
 }

@@ -259,6 +259,84 @@ TEST_F(SaveTest, MissingFileWithABackupRestoresIt) {
   EXPECT_EQ(yxsj::jd->zs, 42);
 }
 
+// The coins of the record in the file at this path; -1 when it holds none.
+std::int64_t coins_at(const std::filesystem::path& path) {
+  const auto text = eng::Storage::read_file(path.string());
+  const auto jd = text ? from_save_text(*text) : std::nullopt;
+  return jd ? jd->jb : -1;
+}
+
+void write_record(const std::filesystem::path& path, std::int64_t coins) {
+  JD jd;
+  jd.jlsj = "2024-03-10 11:00:00";
+  jd.jb = coins;
+  ASSERT_TRUE(eng::Storage::write_file(path.string(), to_save_text(jd)));
+}
+
+// A save kept behind a symbolic link (a synced folder): the file it points to is read and
+// replaced in its own place, with the backup and a damaged copy beside it; the link stays.
+TEST_F(SaveTest, ALinkedSaveIsReadAndWrittenWhereItPoints) {
+  const auto synced = dir_ / "synced";
+  std::filesystem::create_directories(synced);
+  write_record(synced / "mine.json", 321);
+  std::filesystem::create_symlink("synced/mine.json", dir_ / yxsj::kSaveFile);
+  yxsj::jzjd();
+  EXPECT_EQ(yxsj::jd->jb, 321);
+  yxsj::jd->jb = 654;
+  yxsj::bcjd();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / yxsj::kSaveFile));
+  EXPECT_EQ(coins_at(synced / "mine.json"), 654);
+  EXPECT_EQ(coins_at(synced / "mine.json.bak"), 321);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / yxsj::kBackupFile));
+
+  ASSERT_TRUE(eng::Storage::write_file((synced / "mine.json").string(), "{"));
+  yxsj::reset();
+  yxsj::jzjd();
+  EXPECT_EQ(yxsj::jd->jb, 321);  // the backup beside the target
+  EXPECT_EQ(eng::Storage::read_file((synced / "mine.json.corrupt").string()), "{");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / yxsj::kSaveFile));
+}
+
+// A link that cannot be followed is an unreadable save: logged, left as it is, the backup used
+// if there is one, and no save of the run goes through it, even once its target appears.
+TEST_F(SaveTest, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIs) {
+  const struct {
+    const char* what;
+    const char* link;    // the link's text, relative to the data folder
+    const char* backup;  // where the last good copy lies, relative to the data folder; "" none
+    std::int64_t coins;  // of the record the game then plays
+  } cases[] = {
+      {"a synced folder not mounted yet", "synced/mine.json", "synced/mine.json.bak", 321},
+      {"a link to itself", "wjsj.json", "wjsj.json.bak", 321},
+      {"nothing left to recover", "synced/mine.json", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto data = dir_ / c.what;
+    std::filesystem::create_directories(data / "synced");
+    eng::Storage::set_root(data.string());
+    std::filesystem::create_symlink(c.link, data / yxsj::kSaveFile);
+    if (*c.backup) write_record(data / c.backup, 321);
+    log_.clear();
+    yxsj::reset();
+    yxsj::jzjd();
+    ASSERT_TRUE(yxsj::jd);
+    EXPECT_EQ(yxsj::jd->jb, c.coins);
+    EXPECT_TRUE(logged("wjsj.json cannot be read"));
+
+    yxsj::jd->jb = 5;
+    yxsj::bcjd();
+    write_record(data / "synced/mine.json", 999);  // the folder comes back while the game runs
+    yxsj::bcjd();
+    EXPECT_EQ(std::filesystem::read_symlink(data / yxsj::kSaveFile), c.link);
+    EXPECT_EQ(coins_at(data / "synced/mine.json"), 999);
+    if (*c.backup)
+      EXPECT_EQ(coins_at(data / c.backup), 321);
+    else
+      EXPECT_FALSE(std::filesystem::exists(data / "synced/mine.json.bak"));
+  }
+}
+
 // A record saved at one moment and loaded at another: absence and day start.
 struct LoadCase {
   eng::LocalTime saved, loaded;
