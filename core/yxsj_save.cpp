@@ -98,11 +98,22 @@ void yxsj::jzjd() {
   const eng::LocalTime now = eng::Clock::now();
   catch_up(*jd, now);
   jd->qdjc();
+  // The record is now up to date as of this moment, though not saved until the next save: that
+  // save compares its day with this one, so the day start run here is not run twice.
+  jd->jlsj = now.to_text();
 }
 
 void yxsj::bcjd() {
   if (!jd) return;
-  jd->jlsj = eng::Clock::now().to_text();
+  const eng::LocalTime now = eng::Clock::now();
+  // A save on a later calendar day than the last one (a session across midnight): the day start
+  // and the streak check run first, as the next load would have run them.
+  const auto last = eng::LocalTime::parse(jd->jlsj);
+  if (last && now.day_number() > last->day_number()) {
+    jd->xyt();
+    jd->qdjc();
+  }
+  jd->jlsj = now.to_text();
   const Place save = eng::Storage::locate(kSaveFile);
   if (save.kind == Place::Kind::Unreachable) return;  // said once at load
   const std::string text = to_save_text(*jd);

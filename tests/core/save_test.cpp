@@ -337,6 +337,67 @@ TEST_F(SaveTest, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIs) {
   }
 }
 
+// A session across midnight: the save on the new day runs the day start (and the streak check)
+// before it stamps the time, so the next start that day has nothing left to run.
+TEST_F(SaveTest, ASaveOnALaterDayRunsTheDayStartFirst) {
+  eng::Clock::set(at(2024, 3, 10, 23, 50));
+  yxsj::jzjd();
+  auto played_today = [] {
+    JD& jd = *yxsj::jd;
+    jd.hyd = 60;
+    jd.fhcs = 0;
+    jd.kyqd = false;
+    jd.splb[0].cs = 0;
+  };
+  played_today();
+  yxsj::jd->qdsj = "2024-03-09 08:00:00";
+  yxsj::jd->qdts = 3;
+  yxsj::bcjd();
+  EXPECT_EQ(yxsj::jd->hyd, 60);  // the same day
+
+  eng::Clock::set(at(2024, 3, 11, 0, 5));
+  yxsj::bcjd();
+  EXPECT_EQ(yxsj::jd->jlsj, "2024-03-11 00:05:00");
+  const auto saved = from_save_text(file(yxsj::kSaveFile));
+  ASSERT_TRUE(saved);
+  for (const JD* jd : {static_cast<const JD*>(yxsj::jd.get()), &*saved}) {
+    EXPECT_EQ(jd->hyd, 0);
+    EXPECT_EQ(jd->fhcs, 3);
+    EXPECT_TRUE(jd->kyqd);
+    EXPECT_EQ(jd->splb[0].cs, 10);
+    EXPECT_EQ(jd->qdts, 0);  // the 10th passed without a sign-in
+  }
+
+  played_today();
+  eng::Clock::set(at(2024, 3, 11, 0, 30));
+  yxsj::bcjd();
+  eng::Clock::set(at(2024, 3, 10, 22));  // a clock set back is no new day either
+  yxsj::bcjd();
+  EXPECT_EQ(yxsj::jd->hyd, 60);
+  EXPECT_FALSE(yxsj::jd->kyqd);
+}
+
+// The day start a load ran is not run again by the first save of the day: a sign-in made in
+// between stands, and the fifth task keeps the template the load drew.
+TEST_F(SaveTest, ADayStartRunsOncePerDayAcrossLoadAndSave) {
+  eng::Clock::set(at(2024, 3, 10, 20));
+  yxsj::jzjd();
+  yxsj::reset();
+  for (int run = 0; run < 8; ++run) {  // the template draw is random: several days
+    eng::Clock::set(at(2024, 3, 11 + run, 9));
+    yxsj::jzjd();
+    const int drawn = yxsj::jd->rwlb[4].czbh;
+    yxsj::jd->kyqd = false;
+    yxsj::jd->hyd = 20;
+    eng::Clock::set(at(2024, 3, 11 + run, 9, 30));
+    yxsj::bcjd();
+    EXPECT_FALSE(yxsj::jd->kyqd);
+    EXPECT_EQ(yxsj::jd->hyd, 20);
+    EXPECT_EQ(yxsj::jd->rwlb[4].czbh, drawn);
+    yxsj::reset();
+  }
+}
+
 // A record saved at one moment and loaded at another: absence and day start.
 struct LoadCase {
   eng::LocalTime saved, loaded;
