@@ -46,9 +46,12 @@ class yxsj {
   static void jzzy();
   // jzjd — load the progress record, or create and save a new one on a first run; then credit
   // the time away to the heart countdown, run the day start on a new calendar day and check the
-  // sign-in streak. A damaged file is kept aside and the last good copy is used instead.
+  // sign-in streak. A damaged file is kept aside and the last good copy is used instead; a link
+  // that cannot be followed is left as it is (the backup beside it is used, nothing is saved).
   static void jzjd();
-  // bcjd — save the progress record (stamping jlsj); the previous save becomes the backup.
+  // bcjd — save the progress record (stamping jlsj); the previous save becomes the backup. A save
+  // on a later calendar day than the last one runs the day start first. A save kept behind a
+  // symbolic link is written to the link's target, its backup beside that target.
   static void bcjd();
   // lxcz — credit sj seconds of absence: the heart countdown runs down one second per second,
   // whatever the heart count, and each time it runs out a heart is added (capped) and it restarts.

@@ -6,6 +6,7 @@
 #include "ads/ggxt.h"
 #include "board/yxjmkz.h"
 #include "core/hooks.h"
+#include "core/jd_json.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/handle.h"
@@ -17,8 +18,6 @@ namespace game {
 
 namespace {
 
-// Daily task counters: entry 0 counts watched videos, entry 1 cleared levels.
-constexpr std::size_t kClearedLevels = 1;
 // Endless mode unlocks once this many classic levels are cleared.
 constexpr int kEndlessUnlockLevel = 5;
 
@@ -35,8 +34,8 @@ void zbjmkz::yxsl() {
   jd->SW(jd->SW() + 1);
   if (xt::yxms != 1) {
     jd->HP(jd->HP() + 3);
-    jd->dqgk += 1;
-    if (jd->czlb.size() > kClearedLevels) jd->czlb[kClearedLevels].cs += 1;
+    if (jd->dqgk < kMaxLevel) jd->dqgk += 1;  // the last level is played again and again
+    jd->count(Cz::LevelsWon);
   }
   // Saved at once (below): the way back to the main menu refreshes nothing, and a player who
   // quits from there must keep the win.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/ggxt.h"
+#include "core/jd_json.h"
 #include "screens/ydjmkz.h"
 #include "screens/zjmkz.h"
 #include "tests/screens/flow_fixture.h"
@@ -35,6 +36,14 @@ class FlowResult : public FlowTest {
     ASSERT_EQ(xt::yxzt, 1);
   }
 };
+
+TEST_F(FlowResult, TheLastLevelWonIsPlayedAgain) {
+  jd->dqgk = kMaxLevel;
+  start(0);  // a classic game
+  zb->yxsl();
+  EXPECT_EQ(xt::yxzt, 3);
+  EXPECT_EQ(jd->dqgk, kMaxLevel);  // the next load would clamp anything beyond it
+}
 
 TEST_F(FlowResult, ClassicWinPaysTheGameAndOpensTheNextLevel) {
   jd->dqgk = 0;
