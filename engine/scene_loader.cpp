@@ -61,8 +61,8 @@ GameObject& SceneLoader::build(Scene& scene, const std::string& json_text, GameO
 void register_engine_components() {
   ComponentRegistry::add<Image>(
       "Image", {"color", "raycast", "sprite", "fill", "fill_amount", "fill_reverse", "radius", "slice"});
-  ComponentRegistry::add<Text>(
-      "Text", {"color", "raycast", "text", "font_size", "align", "wrap", "bold", "line_spacing", "outline"});
+  ComponentRegistry::add<Text>("Text", {"color", "raycast", "text", "font_size", "min_font_size", "align", "wrap",
+                                        "bold", "line_spacing", "outline"});
   ComponentRegistry::add<Button>("Button", {"interactable"});
   ComponentRegistry::add<Toggle>("Toggle", {"interactable", "on", "checkmark"});
   ComponentRegistry::add<Camera>("Camera", {"viewport", "background"});

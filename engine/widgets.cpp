@@ -37,6 +37,7 @@ void Text::configure(const DataFields& f) {
   Graphic::configure(f);
   text = f.get_string("text", text);
   font_size = f.get_int("font_size", font_size);
+  min_font_size = f.get_int("min_font_size", min_font_size);
   const std::string a = f.get_enum("align", "center", {"left", "center", "right"});
   align = a == "left" ? Align::Left : a == "right" ? Align::Right : Align::Center;
   wrap = f.get_bool("wrap", wrap);

@@ -31,13 +31,17 @@ class Image : public Graphic {
   void configure(const DataFields& f) override;
 };
 
+// A text never spills out of its rectangle: one too large for it is drawn smaller, wrapped at the
+// rectangle's width where the rectangle has room for more than one line, down to min_font_size —
+// and should even that be too large, scaled down into the rectangle.
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
   std::string text;
-  int font_size = 40;  // in reference units
+  int font_size = 40;      // in reference units
+  int min_font_size = 24;  // the smallest size a text too large for its rectangle shrinks to
   Align align = Align::Center;
-  bool wrap = false;  // wrap at the rectangle's width
+  bool wrap = false;  // wrap at the rectangle's width even where it holds a single line
   bool bold = false;
   float line_spacing = 1.0f;
   Color outline{0, 0, 0, 0};  // alpha 0: no outline

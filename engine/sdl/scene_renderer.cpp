@@ -159,17 +159,23 @@ void SceneRenderer::draw_text(const Text& text, const Transform& t, float alpha)
   if (color.a == 0 && outline.a == 0) return;
   // Rendered at the letterbox's size; an object's own scale (a pop-in, say) stretches the
   // texture instead of rendering a new one every frame of the animation.
+  auto pixels = [this](float units) { return static_cast<int>(std::lround(units * box_.scale())); };
   TextStyle style;
-  style.pixel_size = static_cast<int>(std::lround(static_cast<float>(text.font_size) * box_.scale()));
+  style.pixel_size = pixels(static_cast<float>(text.font_size));
   if (style.pixel_size < 1) return;
+  style.min_pixel_size = pixels(static_cast<float>(std::min(text.min_font_size, text.font_size)));
+  // The rectangle before the object's scale: the text is fitted once, and a scale animation
+  // stretches it with its rectangle.
+  style.box_width = std::max(1, pixels(t.size().x));
+  style.box_height = std::max(1, pixels(t.size().y));
+  style.wrap = text.wrap;
   style.bold = text.bold;
-  style.wrap_width = text.wrap ? static_cast<int>(std::lround(t.size().x * box_.scale())) : 0;
   style.align = text.align;
   style.line_spacing = text.line_spacing;
   const TextCache::Block& block = texts_.get(text.text, style);
   if (!block.texture) return;
 
-  const Vec2 s = abs_scale(t);
+  const Vec2 s = abs_scale(t) * block.fit_scale;
   const PixelRect rect = to_screen(t.world_rect());
   const float w = static_cast<float>(block.width) * s.x, h = static_cast<float>(block.height) * s.y;
   float x = text.align == Text::Align::Left    ? rect.x
@@ -181,7 +187,7 @@ void SceneRenderer::draw_text(const Text& text, const Transform& t, float alpha)
 
   if (text.outline.a > 0 && outline.a > 0) {
     style.outline =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(style.pixel_size) / 16)));  // rim ~6 % of the size
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(block.pixel_size) / 16)));  // rim ~6 % of the size
     const TextCache::Block& rim = texts_.get(text.text, style);
     if (rim.texture) {
       modulate(rim.texture, outline);

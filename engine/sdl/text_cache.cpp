@@ -36,8 +36,10 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
   std::size_t h = std::hash<std::string_view>{}(k.text);
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
   mix(static_cast<std::size_t>(k.style.pixel_size));
-  mix(static_cast<std::size_t>(k.style.wrap_width));
-  mix(static_cast<std::size_t>(k.style.outline) * 4 + (k.style.bold ? 1 : 0));
+  mix(static_cast<std::size_t>(k.style.min_pixel_size));
+  mix(static_cast<std::size_t>(k.style.box_width));
+  mix(static_cast<std::size_t>(k.style.box_height));
+  mix(static_cast<std::size_t>(k.style.outline) * 4 + (k.style.bold ? 1 : 0) + (k.style.wrap ? 2 : 0));
   mix(static_cast<std::size_t>(k.style.align));
   mix(std::hash<float>{}(k.style.line_spacing));
   return h;
@@ -93,28 +95,50 @@ void TextCache::evict_oldest() {
 
 TextCache::Block TextCache::render(std::string_view text, const TextStyle& style) {
   if (text.empty() || style.pixel_size <= 0) return {};
-  TTF_SetFontSize(font_, style.pixel_size);
   TTF_SetFontStyle(font_, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontOutline(font_, 0);
 
   // Lines and their widths are measured on the plain glyphs, so an outline block lines up with
-  // the text it rims.
+  // the text it rims (and shrinks to the same size).
+  int font_size = 0;
+  auto at_size = [&](int size) {
+    if (size != font_size) TTF_SetFontSize(font_, font_size = size);
+  };
   std::string scratch;
   auto measure = [&](std::string_view s) {
     scratch.assign(s);
     int w = 0, h = 0;
     return TTF_SizeUTF8(font_, scratch.c_str(), &w, &h) == 0 ? w : 0;
   };
-  const std::vector<std::string> lines = break_lines(text, style.wrap_width, measure);
+  auto line_step = [&] { return static_cast<int>(std::lround(TTF_FontLineSkip(font_) * style.line_spacing)); };
+  const FontMetrics metrics{[&](int size, std::string_view piece) {
+                              at_size(size);
+                              return measure(piece);
+                            },
+                            [&](int size) {
+                              at_size(size);
+                              return line_step();
+                            }};
+  const FitRequest request{style.box_width, style.box_height, style.pixel_size, style.min_pixel_size, style.wrap};
+  const FittedText fit = fit_text(text, request, metrics);
+  at_size(fit.size);
+  const std::vector<std::string>& lines = fit.lines;
   std::vector<int> widths;
   int width = 0;
   for (const std::string& l : lines) {
     widths.push_back(measure(l));
     width = std::max(width, widths.back());
   }
-  const int step = static_cast<int>(std::lround(TTF_FontLineSkip(font_) * style.line_spacing));
+  const int step = line_step();
   const int height = step * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font_);
   if (width <= 0 || height <= 0) return {};
+  float fit_scale = 1.0f;
+  if (!fit.fits) {
+    if (style.box_width > 0 && fit.width > 0)
+      fit_scale = std::min(fit_scale, static_cast<float>(style.box_width) / static_cast<float>(fit.width));
+    if (style.box_height > 0 && fit.height > 0)
+      fit_scale = std::min(fit_scale, static_cast<float>(style.box_height) / static_cast<float>(fit.height));
+  }
 
   const int o = style.outline;
   TTF_SetFontOutline(font_, o);
@@ -141,7 +165,7 @@ TextCache::Block TextCache::render(std::string_view text, const TextStyle& style
   SDL_FreeSurface(block);
   if (!tex) return {};
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  return {tex, bw, bh};
+  return {tex, bw, bh, fit.size, fit_scale};
 }
 
 }  // namespace eng::sdl

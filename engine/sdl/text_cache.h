@@ -1,7 +1,8 @@
 // TextCache: texts rendered by SDL_ttf into textures of white glyphs (the widget's colour is
-// applied when drawing) and kept while they are used. A texture is made once per text, pixel
-// size, style, wrap width, outline, alignment and line spacing; entries unused for a few seconds
-// of frames are freed, and the cache never holds more than a bounded number.
+// applied when drawing) and kept while they are used. A texture is made once per text, size,
+// box, style, outline, alignment and line spacing — a text too large for its box is rendered
+// smaller (and wrapped where the box has room for lines) then, not every frame; entries unused
+// for a few seconds of frames are freed, and the cache never holds more than a bounded number.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +21,13 @@ namespace eng::sdl {
 
 // How one text is to be rendered.
 struct TextStyle {
-  int pixel_size = 40;
+  int pixel_size = 40;     // the size asked for
+  int min_pixel_size = 0;  // the smallest it may shrink to, to fit its box
+  int box_width = 0;       // pixels; 0: no bound that way
+  int box_height = 0;      // pixels; 0: no bound that way
+  bool wrap = false;       // wrap at the box's width even where the box holds one line
   bool bold = false;
-  int wrap_width = 0;  // pixels; 0: break lines only at "\n"
-  int outline = 0;     // outline thickness in pixels; 0: the glyphs themselves
+  int outline = 0;  // outline thickness in pixels; 0: the glyphs themselves
   Text::Align align = Text::Align::Center;
   float line_spacing = 1.0f;
   bool operator==(const TextStyle&) const = default;
@@ -36,6 +40,8 @@ class TextCache {
   struct Block {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text, or it failed)
     int width = 0, height = 0;
+    int pixel_size = 0;      // the size the text was rendered at, to fit its box
+    float fit_scale = 1.0f;  // below 1: even the smallest size was too large; draw it this much smaller
   };
   static constexpr std::uint64_t kKeepFrames = 180;  // about 3 s at 60 frames a second
   static constexpr std::size_t kMaxEntries = 512;

@@ -13,7 +13,7 @@ std::size_t sequence_length(unsigned char c) {
 }
 
 // Punctuation that never starts a line: when a break between characters would put it first on
-// the next line, it hangs at the end of this one instead.
+// the next line, the character before it goes down with it (the line stays within the width).
 bool closes(std::string_view ch) {
   static constexpr std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！", "）",
                                                   "」", "』", "》", "〉", "】", "”",  "’",  "…",
@@ -46,8 +46,16 @@ void wrap_paragraph(std::string_view p, int wrap_width, const std::function<int(
     }
     std::size_t end = space != std::string_view::npos && space > start ? space : fit_end;
     if (end == fit_end) {
-      const std::size_t len = std::min(p.size() - end, sequence_length(static_cast<unsigned char>(p[end])));
-      if (closes(p.substr(end, len))) end += len;
+      auto mark_at = [&](std::size_t at) {
+        return closes(p.substr(at, std::min(p.size() - at, sequence_length(static_cast<unsigned char>(p[at])))));
+      };
+      std::size_t back = end;
+      while (back > start && mark_at(back)) {
+        do --back;  // to the start of the character before
+        while (back > start && (static_cast<unsigned char>(p[back]) & 0xc0) == 0x80);
+      }
+      // A line of nothing but marks keeps the first one that would have started the next line.
+      end = back > start ? back : end + sequence_length(static_cast<unsigned char>(p[end]));
     }
     out.emplace_back(trim_right_spaces(p.substr(start, end - start)));
     start = end;
@@ -71,6 +79,56 @@ std::vector<std::string> break_lines(std::string_view text, int wrap_width,
     begin = nl + 1;
   }
   return out;
+}
+
+}  // namespace eng::sdl
+
+namespace eng::sdl {
+namespace {
+// A text that wraps only because its box has room: one that breaks somewhere other than inside a
+// word, at a space or next to a character outside ASCII (Chinese).
+bool breakable(std::string_view text) {
+  for (unsigned char c : text)
+    if (c == ' ' || c >= 0x80) return true;
+  return false;
+}
+
+FittedText lay_out(std::string_view text, const FitRequest& r, const FontMetrics& font, int size) {
+  FittedText out;
+  out.size = size;
+  const int step = font.line_step(size);
+  const bool room = r.box_height > 0 && r.box_height >= step + size;
+  const bool wraps = r.box_width > 0 && (r.wrap || (room && breakable(text)));
+  out.lines =
+      break_lines(text, wraps ? r.box_width : 0, [&](std::string_view piece) { return font.width(size, piece); });
+  for (const std::string& l : out.lines) out.width = std::max(out.width, font.width(size, l));
+  out.height = step * static_cast<int>(out.lines.size() - 1) + size;
+  out.fits = (r.box_width <= 0 || out.width <= r.box_width) && (r.box_height <= 0 || out.height <= r.box_height);
+  return out;
+}
+}  // namespace
+
+FittedText fit_text(std::string_view text, const FitRequest& request, const FontMetrics& font) {
+  const int top = std::max(1, request.size);
+  FittedText best = lay_out(text, request, font, top);
+  if (best.fits) return best;
+  const int bottom = std::clamp(request.min_size, 1, top);
+  FittedText smallest = lay_out(text, request, font, bottom);
+  if (!smallest.fits || bottom == top) return smallest;
+  // The largest fitting size between: smaller sizes fit more easily (they also wrap sooner).
+  int lo = bottom, hi = top;  // lo fits, hi does not
+  best = std::move(smallest);
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    FittedText at = lay_out(text, request, font, mid);
+    if (at.fits) {
+      lo = mid;
+      best = std::move(at);
+    } else {
+      hi = mid;
+    }
+  }
+  return best;
 }
 
 }  // namespace eng::sdl

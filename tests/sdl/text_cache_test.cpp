@@ -1,5 +1,5 @@
 // The text cache: one texture per distinct text and style, dropped after a few seconds unused,
-// never more than its bound.
+// never more than its bound; a text too large for its box rendered at the size that fits it.
 #include "engine/sdl/text_cache.h"
 
 #include <SDL.h>
@@ -49,10 +49,32 @@ TEST_F(TextCacheTest, LinesStackAndWrapWithinTheWidth) {
   TextStyle style;
   const int one = cache_->get("你好", style).height;
   EXPECT_GT(cache_->get("你好\n世界", style).height, one * 3 / 2);
-  style.wrap_width = 100;
+  style.wrap = true;
+  style.box_width = 100;
   const TextCache::Block& wrapped = cache_->get("这是一段需要换行的文字", style);
   EXPECT_LE(wrapped.width, 100);
   EXPECT_GT(wrapped.height, one * 2);
+}
+
+TEST_F(TextCacheTest, ATextTooLargeForItsBoxIsRenderedSmallerOrScaledIntoIt) {
+  TextStyle style;  // 40 pixels asked for
+  style.min_pixel_size = 20;
+  style.box_width = 200;
+  style.box_height = 50;
+  const TextCache::Block& fits = cache_->get("关卡", style);
+  EXPECT_EQ(fits.pixel_size, 40);
+  EXPECT_EQ(fits.fit_scale, 1.0f);
+  const TextCache::Block& shrunk = cache_->get("2000000000", style);
+  EXPECT_LT(shrunk.pixel_size, 40);
+  EXPECT_GE(shrunk.pixel_size, 20);
+  EXPECT_LE(shrunk.width, 200);
+  EXPECT_GT(shrunk.width, 150);  // the largest size that fits, not just any
+  EXPECT_EQ(shrunk.fit_scale, 1.0f);
+  // Twenty digits do not fit even at 20 pixels: drawn scaled into the box.
+  const TextCache::Block& squeezed = cache_->get("20000000002000000000", style);
+  EXPECT_EQ(squeezed.pixel_size, 20);
+  EXPECT_LT(squeezed.fit_scale, 1.0f);
+  EXPECT_NEAR(squeezed.width * squeezed.fit_scale, 200, 2);
 }
 
 TEST_F(TextCacheTest, UnusedEntriesGoUsedOnesStay) {
