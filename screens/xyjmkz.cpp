@@ -11,12 +11,6 @@
 
 namespace game {
 
-namespace {
-// How strongly the agree button is drawn while it cannot be pressed yet.
-constexpr float kLockedAlpha = 0.45f;
-
-}  // namespace
-
 void xyjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
@@ -59,8 +53,7 @@ void xyjmkz::tyxy() {
 
 void xyjmkz::tykgky(bool ky) {
   if (!tykg) return;
-  tykg->interactable = ky;
-  tykg->game_object().set_alpha(ky ? 1.0f : kLockedAlpha);
+  tykg->interactable = ky;  // the renderer draws a button that cannot be pressed grey
 }
 
 }  // namespace game

@@ -18,6 +18,21 @@ Uint8 byte(float v) {
 SDL_Color to_sdl(const Color& c, float alpha) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
 }
+// A widget that cannot be used: its colours without their hue and with less contrast (the same
+// washed-out grey as its pictures, TextureStore::grey_sprite), so it reads as switched off
+// whatever its own colours are.
+Color greyed(const Color& c) {
+  const float grey = washed_grey(0.299f * c.r + 0.587f * c.g + 0.114f * c.b);
+  return {grey, grey, grey, c.a};
+}
+// True for an object whose button or toggle cannot be pressed now.
+bool switched_off(const GameObject& obj) {
+  for (auto& c : obj.components()) {
+    if (auto* b = dynamic_cast<const Button*>(c.get()); b && !b->interactable) return true;
+    if (auto* t = dynamic_cast<const Toggle*>(c.get()); t && !t->interactable) return true;
+  }
+  return false;
+}
 SDL_FRect to_frect(const PixelRect& r) {
   return {r.x, r.y, r.w, r.h};
 }
@@ -75,30 +90,31 @@ void SceneRenderer::draw(Scene& scene, const Letterbox& box) {
   SDL_RenderFillRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (auto& child : scene.root().children()) draw_object(*child, 1.0f);
+  for (auto& child : scene.root().children()) draw_object(*child, 1.0f, false);
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.end_frame();
 }
 
-void SceneRenderer::draw_object(GameObject& obj, float alpha) {
+void SceneRenderer::draw_object(GameObject& obj, float alpha, bool off) {
   if (!obj.active_self() || obj.destroyed()) return;
   const float a = alpha * obj.alpha();
   if (a <= 0) return;
+  off = off || switched_off(obj);  // a button that cannot be used is grey with all it holds
   for (auto& c : obj.components()) {
     if (!c->enabled()) continue;
     if (auto* img = dynamic_cast<const Image*>(c.get()))
-      draw_image(*img, obj.transform(), a);
+      draw_image(*img, obj.transform(), a, off);
     else if (auto* txt = dynamic_cast<const Text*>(c.get()))
-      draw_text(*txt, obj.transform(), a);
+      draw_text(*txt, obj.transform(), a, off);
     else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()))
-      draw_particles(*ps, a);
+      draw_particles(*ps, a, off);
   }
-  for (auto& child : obj.children()) draw_object(*child, a);
+  for (auto& child : obj.children()) draw_object(*child, a, off);
 }
 
-void SceneRenderer::draw_image(const Image& image, const Transform& t, float alpha) {
+void SceneRenderer::draw_image(const Image& image, const Transform& t, float alpha, bool off) {
   const PixelRect dst = to_screen(t.world_rect());
-  const SDL_Color color = to_sdl(image.color, alpha);
+  const SDL_Color color = to_sdl(off ? greyed(image.color) : image.color, alpha);
   if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return;
   const bool fill = image.fill_method != Image::Fill::None;
   if (fill && image.fill_amount <= 0) return;
@@ -119,7 +135,7 @@ void SceneRenderer::draw_image(const Image& image, const Transform& t, float alp
     return;
   }
 
-  SDL_Texture* tex = textures_.sprite(*image.sprite);
+  SDL_Texture* tex = off ? textures_.grey_sprite(*image.sprite) : textures_.sprite(*image.sprite);
   if (!tex) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -152,10 +168,10 @@ void SceneRenderer::draw_image(const Image& image, const Transform& t, float alp
   SDL_RenderCopyF(renderer_, tex, nullptr, &d);
 }
 
-void SceneRenderer::draw_text(const Text& text, const Transform& t, float alpha) {
+void SceneRenderer::draw_text(const Text& text, const Transform& t, float alpha, bool off) {
   if (text.text.empty()) return;
-  const SDL_Color color = to_sdl(text.color, alpha);
-  const SDL_Color outline = to_sdl(text.outline, alpha);
+  const SDL_Color color = to_sdl(off ? greyed(text.color) : text.color, alpha);
+  const SDL_Color outline = to_sdl(off ? greyed(text.outline) : text.outline, alpha);
   if (color.a == 0 && outline.a == 0) return;
   // Rendered at the letterbox's size; an object's own scale (a pop-in, say) stretches the
   // texture instead of rendering a new one every frame of the animation.
@@ -203,7 +219,7 @@ void SceneRenderer::draw_text(const Text& text, const Transform& t, float alpha)
   SDL_RenderCopyF(renderer_, block.texture, nullptr, &d);
 }
 
-void SceneRenderer::draw_particles(const ParticleSystem& ps, float alpha) {
+void SceneRenderer::draw_particles(const ParticleSystem& ps, float alpha, bool off) {
   const auto& particles = ps.particles();
   if (particles.empty()) return;
   SDL_Texture* tex = ps.sprite ? textures_.sprite(*ps.sprite) : textures_.dot();
@@ -214,8 +230,8 @@ void SceneRenderer::draw_particles(const ParticleSystem& ps, float alpha) {
     if (size <= 0) continue;
     const Color& a = ps.color_start;
     const Color& b = ps.color_end;
-    const SDL_Color c =
-        to_sdl({a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k}, alpha);
+    const Color mixed{a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+    const SDL_Color c = to_sdl(off ? greyed(mixed) : mixed, alpha);
     if (c.a == 0) continue;
     modulate(tex, c);
     const Vec2 at = box_.to_pixels(p.pos) + offset_;

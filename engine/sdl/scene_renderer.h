@@ -1,7 +1,8 @@
 // SceneRenderer: draws a scene with an SDL renderer — the same code for the window and for the
 // headless software surface. Objects are drawn in hierarchy order (parents before children,
 // later siblings on top), inactive ones skipped, with group opacity multiplied down the tree;
-// each object's images, texts and particles in the order of its components.
+// each object's images, texts and particles in the order of its components. A button or toggle
+// that cannot be used is drawn grey, with everything under it.
 #pragma once
 #include "engine/sdl/font_finder.h"
 #include "engine/sdl/letterbox.h"
@@ -29,10 +30,11 @@ class SceneRenderer {
   std::size_t cached_texts() const { return texts_.size(); }
 
  private:
-  void draw_object(GameObject& obj, float alpha);
-  void draw_image(const Image& image, const Transform& t, float alpha);
-  void draw_text(const Text& text, const Transform& t, float alpha);
-  void draw_particles(const ParticleSystem& ps, float alpha);
+  // off: drawn as a widget that cannot be used (grey).
+  void draw_object(GameObject& obj, float alpha, bool off);
+  void draw_image(const Image& image, const Transform& t, float alpha, bool off);
+  void draw_text(const Text& text, const Transform& t, float alpha, bool off);
+  void draw_particles(const ParticleSystem& ps, float alpha, bool off);
   PixelRect to_screen(const Rect& r) const;
 
   SDL_Renderer* renderer_;

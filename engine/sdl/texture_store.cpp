@@ -17,6 +17,7 @@ TextureStore::~TextureStore() {
     if (live == sprite && ours_.count(live->texture)) live->texture = nullptr;
   }
   for (const auto& [file, tex] : by_file_) SDL_DestroyTexture(tex);
+  for (const auto& [file, tex] : grey_by_file_) SDL_DestroyTexture(tex);
   if (dot_) SDL_DestroyTexture(dot_);
 }
 
@@ -44,6 +45,31 @@ SDL_Texture* TextureStore::sprite(const Sprite& s) {
   ours_.insert(tex);
   s.texture = tex;
   assigned_[&s] = s.path;
+  return tex;
+}
+
+SDL_Texture* TextureStore::grey_sprite(const Sprite& s) {
+  if (auto it = grey_by_file_.find(s.file); it != grey_by_file_.end()) return it->second;
+  if (failed_.count(s.file) || !sprite(s)) return nullptr;  // the colour picture loads (or says why not)
+  SDL_Texture* tex = nullptr;
+  SDL_Surface* loaded = IMG_Load(s.file.c_str());
+  SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (argb) {
+    for (int y = 0; y < argb->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) {
+        const Uint32 p = row[x];
+        const float lightness = (0.299f * ((p >> 16) & 0xff) + 0.587f * ((p >> 8) & 0xff) + 0.114f * (p & 0xff)) / 255;
+        const auto grey = static_cast<Uint32>(std::lround(washed_grey(lightness) * 255));
+        row[x] = (p & 0xff000000u) | (grey << 16) | (grey << 8) | grey;
+      }
+    }
+    tex = SDL_CreateTextureFromSurface(renderer_, argb);
+    SDL_FreeSurface(argb);
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  grey_by_file_.emplace(s.file, tex);  // a failure is kept too: tried once
   return tex;
 }
 

@@ -1,6 +1,7 @@
-// What a player sees of texts, read back from headless frames: a text never draws outside its
-// rectangle (too long, it shrinks or wraps; far too long, it is scaled into it), and the message
-// dialog's long text stays on its card.
+// What a player sees of texts and buttons, read back from headless frames: a text never draws
+// outside its rectangle (too long, it shrinks or wraps; far too long, it is scaled into it), the
+// message dialog's long text stays on its card, and a button or toggle that cannot be used is grey
+// with everything on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 namespace eng::sdl {
 namespace {
 using testing::Picture;
+using testing::Rgba;
 
 // Pixels of a 1080 × 1920 frame, in reference units (origin at the centre, y up).
 struct Area {
@@ -54,10 +56,15 @@ Area area_of(const Transform& t) {
                                        << box.bottom << ".." << box.top;
 }
 
+bool grey(const Rgba& c) {
+  return std::abs(c.r - c.g) <= 2 && std::abs(c.g - c.b) <= 2;
+}
+
 class WidgetLook : public ::testing::Test {
  protected:
   void SetUp() override {
     register_engine_components();
+    testing::write_png(dir_.path(), "tex/green", 16, 16, {40, 200, 60});
     write_resource_index(dir_.path().string());
     Resources::set_root(dir_.path().string());
     backend_ = make_headless_backend({});
@@ -150,6 +157,52 @@ TEST(DialogLook, ALongMessageStaysOnTheCard) {
   backend.reset();
   Resources::clear();
 }
+
+// A widget that cannot be used: its plain colours, its pictures and the texts on it turn grey;
+// the same widget usable keeps its colours.
+struct Switch {
+  const char* what;
+  const char* widget;  // the component that makes it pressable
+  bool usable;
+};
+
+void PrintTo(const Switch& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class UnusableLook : public WidgetLook, public ::testing::WithParamInterface<Switch> {};
+
+TEST_P(UnusableLook, IsGreyWithAllItHolds) {
+  const Switch& c = GetParam();
+  start_scene();
+  const std::string usable = c.usable ? "true" : "false";
+  add(R"({"name": "plain", "pos": [-300, 0], "size": [300, 200],
+          "components": {"Image": {"color": "#30c050"}, ")" +
+      std::string(c.widget) + R"(": {"interactable": )" + usable + R"(}},
+          "children": [{"name": "label", "size": [300, 200],
+                        "components": {"Text": {"text": "■■", "font_size": 90, "color": "#ff4020"}}}]})");
+  add(R"({"name": "picture", "pos": [300, 0], "size": [300, 200],
+          "components": {"Image": {"sprite": "tex/green"}, ")" +
+      std::string(c.widget) + R"(": {"interactable": )" + usable + "}}}");
+  const Picture pic = shoot("frame.png");
+  const Rgba plain = pic.at_reference(-420, 80);  // beside the label
+  const Rgba label = pic.at_reference(-330, 0);   // in the first square of the label
+  const Rgba picture = pic.at_reference(300, 0);
+  EXPECT_EQ(grey(plain), !c.usable) << plain;
+  EXPECT_EQ(grey(label), !c.usable) << label;
+  EXPECT_EQ(grey(picture), !c.usable) << picture;
+  if (!c.usable) {
+    // Washed out, not blacked out: still clearly lighter than the dark background.
+    EXPECT_GT(plain.r, 120) << plain;
+    EXPECT_GT(picture.r, 120) << picture;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, UnusableLook,
+                         ::testing::Values(Switch{"usable_button", "Button", true},
+                                           Switch{"unusable_button", "Button", false},
+                                           Switch{"unusable_toggle", "Toggle", false}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 }  // namespace
 }  // namespace eng::sdl
