@@ -1,11 +1,14 @@
 // What a player sees of texts and buttons, read back from headless frames: a text never draws
 // outside its rectangle (too long, it shrinks or wraps; far too long, it is scaled into it), the
 // message dialog's long text stays on its card, and a button or toggle that cannot be used is grey
-// with everything on it.
+// with everything on it — the agreement screen's agree button too, until the box is ticked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/resource_index.h"
@@ -203,6 +206,32 @@ INSTANTIATE_TEST_SUITE_P(Widgets, UnusableLook,
                                            Switch{"unusable_button", "Button", false},
                                            Switch{"unusable_toggle", "Toggle", false}),
                          [](const auto& p) { return std::string(p.param.what); });
+
+// The game's own agreement screen, played through the driver: the agree button is grey until the
+// box is ticked, then green.
+TEST(AgreementLook, TheAgreeButtonIsGreyUntilTheBoxIsTicked) {
+  testing::TempDir dir("quillaby-agreement-look");
+  const std::string before = dir.file("before.png"), after = dir.file("after.png"), answers = dir.file("out.txt");
+  const std::string script = "{\"step\": 30}\n{\"find\": \"xyjm/tykg\"}\n{\"screenshot\": \"" + before +
+                             "\"}\n{\"tap\": \"xyjm/qykg\"}\n{\"step\": 2}\n{\"screenshot\": \"" + after + "\"}\n";
+  std::ofstream(dir.file("in.txt")) << script;
+  const std::string command = std::string("'") + QUILLABY_BINARY + "' --headless --drive --data-dir '" +
+                              dir.file("data") + "' --clock 2026-12-23T10:00:00 < '" + dir.file("in.txt") + "' > '" +
+                              answers + "' 2> /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream out(answers);
+  std::string line;
+  std::getline(out, line);  // the step
+  std::getline(out, line);
+  const nlohmann::json found = nlohmann::json::parse(line);
+  ASSERT_EQ(found["active"], true) << line;
+  // Beside the label, on the button's own face.
+  const float x = found["pos"][0].get<float>() - 145, y = found["pos"][1].get<float>() - 30;
+  const Rgba locked = Picture(before).at_reference(x, y), open = Picture(after).at_reference(x, y);
+  EXPECT_TRUE(grey(locked)) << locked;
+  EXPECT_GT(locked.r, 120) << locked;  // washed out, not dark
+  EXPECT_GT(open.g, open.r + 40) << open;
+}
 
 }  // namespace
 }  // namespace eng::sdl
