@@ -1,16 +1,15 @@
 // The loader's whole path over a save file of any content, as a start of the game runs it: read
 // and check the file (a damaged one kept aside), credit the time away, run the day start and the
 // sign-in check, load the saved level, then save again. Whatever the file held, a record comes
-// out and the file written after it loads.
+// out with every number within its range, and the file written after it loads.
 #include <fstream>
 
-#include "core/jd_json.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
-#include "fuzz/fuzz_support.h"
+#include "fuzz/save_bounds.h"
 
 namespace {
 
@@ -41,10 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   yxsj::jzjd();
   fuzz::require(yxsj::jd != nullptr, "a load always leaves a progress record");
+  fuzz::require_within_bounds(*yxsj::jd);
   yxsj::jzgksj(yxsj::jd->dqgk);
   yxsj::bcjd();
   const auto written = eng::Storage::read(yxsj::kSaveFile);
-  fuzz::require(written && game::from_save_text(*written), "the save written after a load reads back");
+  fuzz::require(written.has_value(), "a load is followed by a save");
+  const auto again = game::from_save_text(*written);
+  fuzz::require(again.has_value(), "the save written after a load reads back");
+  fuzz::require_within_bounds(*again);
   yxsj::reset();
   return 0;
 }
