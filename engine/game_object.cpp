@@ -19,27 +19,33 @@ const std::string& Transform::name() const {
   return owner_->name();
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_->parent_;
-  // The scene's hidden root is nobody's parent as far as the game can see.
-  return p && p->parent_ ? &p->transform_ : nullptr;
-}
-
-void Transform::mark_dirty() {
-  // A dirty object's descendants are always dirty too (a child is only recomputed after its
-  // parent), so the walk can stop at the first one already dirty.
-  if (dirty_) return;
+void Transform::mark_dirty(bool refile) {
   dirty_ = true;
-  for (Collider2D* c : owner_->colliders_) owner_->scene_->physics().moved(c);
-  for (auto& ch : owner_->children_) ch->transform_.mark_dirty();
+  told_refile_ = told_refile_ || refile;
+  for (Collider2D* c : owner_->colliders_) {
+    if (refile)
+      owner_->scene_->physics().moved(c);
+    else
+      Physics2D::shifted(c);
+  }
+  mark_children(refile && !owner_->space_origin_);
 }
 
-void Transform::refresh() const {
-  if (!dirty_) return;
+void Transform::mark_children(bool refile) {
+  // A dirty object's descendants are always dirty too (a child is only recomputed after its
+  // parent), and their colliders were told (to re-file, or that their boxes are stale), so the
+  // walk stops at each child already dirty that was told as much — most of them, most frames.
+  for (auto& ch : owner_->children_) {
+    Transform& t = ch->transform_;
+    if (!t.dirty_ || (refile && !t.told_refile_)) t.mark_dirty(refile);
+  }
+}
+
+void Transform::recompute() const {
   const GameObject* p = owner_->parent_;
   if (p) {
     const Transform& pt = p->transform_;
-    pt.refresh();
+    if (pt.dirty_) pt.recompute();
     world_pos_ = pt.world_pos_ + pt.world_scale_ * local_pos_;
     world_scale_ = pt.world_scale_ * local_scale_;
   } else {
@@ -47,6 +53,7 @@ void Transform::refresh() const {
     world_scale_ = local_scale_;
   }
   dirty_ = false;
+  told_refile_ = false;
 }
 
 void Transform::set_local_position(Vec2 p) {
@@ -57,13 +64,10 @@ void Transform::set_local_position(Vec2 p) {
 
 void Transform::changed() {
   dirty_ = true;
+  told_refile_ = true;
   for (Collider2D* c : owner_->colliders_) owner_->scene_->physics().moved(c);
-  for (auto& ch : owner_->children_) ch->transform_.mark_dirty();
-}
-
-Vec2 Transform::position() const {
-  refresh();
-  return world_pos_;
+  // A collision space carries its colliders along: they keep their places in its grid.
+  mark_children(!owner_->space_origin_);
 }
 
 void Transform::set_position(Vec2 world) {
@@ -84,13 +88,8 @@ void Transform::set_local_scale(Vec2 s) {
   changed();
 }
 
-Vec2 Transform::lossy_scale() const {
-  refresh();
-  return world_scale_;
-}
-
 Rect Transform::world_rect() const {
-  refresh();
+  if (dirty_) recompute();
   const float w = size_.x * std::abs(world_scale_.x), h = size_.y * std::abs(world_scale_.y);
   return {world_pos_.x - w / 2, world_pos_.y - h / 2, w, h};
 }
@@ -155,6 +154,26 @@ Transform& Transform::child(int i) const {
 
 // ---- GameObject ----
 
+namespace {
+// Calls fn on each item of a copy of list, which the calls may change. The copy lives on the stack
+// for the small families of nearly every object (all of a block cell's), so walks of the tree —
+// binding, deactivating — allocate nothing.
+template <class T, class Fn>
+void over_copy(const std::vector<std::unique_ptr<T>>& list, Fn&& fn) {
+  constexpr std::size_t kOnStack = 16;
+  T* small[kOnStack];
+  std::vector<T*> large;
+  T** items = small;
+  const std::size_t n = list.size();
+  if (n > kOnStack) {
+    large.resize(n);
+    items = large.data();
+  }
+  for (std::size_t i = 0; i < n; ++i) items[i] = list[i].get();
+  for (std::size_t i = 0; i < n; ++i) fn(*items[i]);
+}
+}  // namespace
+
 GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {
   ObjectTable::enter(*this);
 }
@@ -166,6 +185,7 @@ GameObject::~GameObject() {
   children_.clear();
   found_.clear();
   components_.clear();
+  if (space_origin_) scene_->physics().drop_space(*this);
 }
 
 bool GameObject::check_parents_active() const {
@@ -191,25 +211,22 @@ void GameObject::set_active(bool active) {
 }
 
 void GameObject::notify_deactivated() {
-  // Copies: on_disable may add components or children. Objects below that were inactive already
-  // were told when they went.
-  std::vector<Component*> comps;
-  comps.reserve(components_.size());
-  for (auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) {
-    if (c->removed_) continue;  // taken off by an earlier on_disable
-    c->stop_routines();
-    try {
-      c->on_disable();
-    } catch (const std::exception& e) {
-      Log::error("on_disable of " + path() + ": " + e.what());
-    }
-  }
-  std::vector<GameObject*> kids;
-  kids.reserve(children_.size());
-  for (auto& ch : children_) kids.push_back(ch.get());
-  for (GameObject* ch : kids)
-    if (ch->active_ && !ch->destroyed_) ch->notify_deactivated();
+  // Over copies: on_disable may add components or children. Objects below that were inactive
+  // already were told when they went.
+  if (!components_.empty())
+    over_copy(components_, [this](Component& c) {
+      if (c.removed_) return;  // taken off by an earlier on_disable
+      if (c.has_routines()) c.stop_routines();
+      try {
+        c.on_disable();
+      } catch (const std::exception& e) {
+        Log::error("on_disable of " + path() + ": " + e.what());
+      }
+    });
+  if (!children_.empty())
+    over_copy(children_, [](GameObject& ch) {
+      if (ch.active_ && !ch.destroyed_) ch.notify_deactivated();
+    });
 }
 
 void GameObject::reserve(std::size_t components, std::size_t children) {
@@ -225,20 +242,10 @@ GameObject* GameObject::find_child(std::string_view name) const {
 
 void GameObject::for_each_descendant(const std::function<void(GameObject&)>& fn, bool include_self) {
   if (include_self) fn(*this);
-  // A copy of the children: the callback may reorder, add or destroy them. Small families (all of
-  // a block cell's) are copied on the stack, so binding walks allocate nothing.
-  constexpr std::size_t kOnStack = 16;
-  GameObject* small[kOnStack];
-  std::vector<GameObject*> large;
-  GameObject** kids = small;
-  const std::size_t n = children_.size();
-  if (n > kOnStack) {
-    large.resize(n);
-    kids = large.data();
-  }
-  for (std::size_t i = 0; i < n; ++i) kids[i] = children_[i].get();
-  for (std::size_t i = 0; i < n; ++i)
-    if (!kids[i]->destroyed_) kids[i]->for_each_descendant(fn, true);
+  // Over a copy of the children: the callback may reorder, add or destroy them.
+  over_copy(children_, [&fn](GameObject& ch) {
+    if (!ch.destroyed_) ch.for_each_descendant(fn, true);
+  });
 }
 
 namespace {

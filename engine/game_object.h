@@ -30,16 +30,23 @@ class Transform {
 
   GameObject& game_object() const { return *owner_; }
   const std::string& name() const;
-  Transform* parent() const;
+  Transform* parent() const;  // null for a top object
 
   Vec2 local_position() const { return local_pos_; }
   void set_local_position(Vec2 p);
-  Vec2 position() const;  // world
+  // World values: the cached ones unless something moved since they were computed.
+  Vec2 position() const {
+    if (dirty_) recompute();
+    return world_pos_;
+  }
   void set_position(Vec2 world);
   Vec2 local_scale() const { return local_scale_; }
   void set_local_scale(Vec2 s);
   void set_local_scale(float s) { set_local_scale(Vec2{s, s}); }
-  Vec2 lossy_scale() const;  // world scale
+  Vec2 lossy_scale() const {  // world scale
+    if (dirty_) recompute();
+    return world_scale_;
+  }
   // Size of the object's rectangle in its own units (before scale), centred on its position.
   Vec2 size() const { return size_; }
   void set_size(Vec2 s) { size_ = s; }
@@ -60,9 +67,13 @@ class Transform {
 
  private:
   friend class GameObject;
-  void mark_dirty();
-  void changed();  // this transform moved: it and everything below are dirty
-  void refresh() const;
+  // Something above moved: this transform and everything below are dirty. refile: the colliders
+  // met are re-filed in the physics index; past a collision space's origin their filing holds
+  // (the space moved as a whole) and only their world boxes are stale.
+  void mark_dirty(bool refile);
+  void mark_children(bool refile);  // mark_dirty on every child that needs it
+  void changed();                   // this transform moved: it and everything below are dirty
+  void recompute() const;           // the world values from the parent's (recomputed first if dirty)
 
   GameObject* owner_;
   Vec2 local_pos_{};
@@ -71,6 +82,7 @@ class Transform {
   mutable Vec2 world_pos_{};
   mutable Vec2 world_scale_{1, 1};
   mutable bool dirty_ = true;
+  mutable bool told_refile_ = true;  // since it became dirty, the colliders below were told to re-file
 };
 
 class GameObject {
@@ -178,6 +190,7 @@ class GameObject {
  private:
   friend class Transform;
   friend class Scene;
+  friend class Physics2D;
   friend class Handle;
   friend class ObjectTable;
   template <class T>
@@ -222,6 +235,7 @@ class GameObject {
   int layer_ = 0;
   bool active_ = true;
   bool destroyed_ = false;
+  bool space_origin_ = false;  // the origin of a collision space (Physics2D::add_space)
   float alpha_ = 1.0f;
   std::uint32_t slot_ = 0;  // our row in the ObjectTable
   Scene* scene_;
@@ -235,6 +249,12 @@ class GameObject {
   mutable std::uint64_t active_seen_ = ~std::uint64_t{0};  // epoch at which it was last seen active
   Transform transform_;
 };
+
+inline Transform* Transform::parent() const {
+  GameObject* p = owner_->parent_;
+  // The scene's hidden root is nobody's parent as far as the game can see.
+  return p && p->parent_ ? &p->transform_ : nullptr;
+}
 
 // Shows or hides an object that a screen may or may not have (bound widgets can be missing).
 inline void set_active_if_present(GameObject* o, bool on) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/math.h"
 
 namespace eng {
+
+struct ColliderGrid;  // one grid of the collision index (engine/physics2d.cpp)
 
 // An axis-aligned box on the layer of its object, centred on the object's position plus offset.
 // The physics index reads size and offset when the box is re-filed after a move: change them
@@ -30,11 +33,14 @@ class Collider2D : public Component {
   void on_attach() override;
   friend class Physics2D;
   bool registered_ = false;
-  bool pending_ = false;        // waiting in the physics index to be re-filed
-  std::uint32_t order_ = 0;     // registration number: among overlapping boxes the lowest wins
-  std::uint32_t stamp_ = 0;     // last line cast that looked at it (visits each collider once)
-  std::array<int, 4> cells_{};  // filed cell range x0, y0, x1, y1 (valid while filed_)
-  Rect box_{};                  // the world box as last filed (valid while filed_)
+  bool pending_ = false;          // waiting in the physics index to be re-filed
+  bool stale_ = false;            // box_ is out of date, its filing is not (its collision space moved)
+  std::uint32_t order_ = 0;       // registration number: among overlapping boxes the lowest wins
+  std::uint32_t index_ = 0;       // its place in the index's list of colliders (valid while registered_)
+  std::uint32_t stamp_ = 0;       // last line cast that looked at it (visits each collider once)
+  ColliderGrid* grid_ = nullptr;  // the grid it is filed in (valid while filed_)
+  std::array<int, 4> cells_{};    // filed cell range x0, y0, x1, y1 of that grid (valid while filed_)
+  Rect box_{};                    // the world box as last computed (valid while filed_ and not stale_)
   bool filed_ = false;
 };
 
@@ -48,9 +54,14 @@ struct RaycastHit {
   float distance = 0;  // from the start of the line
 };
 
-// The scene's collision index: a uniform grid of cells over the play area (the border cells also
-// hold everything beyond it). A collider is re-filed lazily, at the next query after its world box
-// may have changed, so moving many objects per frame costs nothing until someone asks.
+// The scene's collision index: grids of cells, each cell listing the boxes that overlap it. One
+// grid holds the boxes in world coordinates; a collision space (add_space) has a grid of its own
+// for the colliders below its origin object, in the origin's coordinates, so that moving the
+// origin — a board sliding down with its blocks — re-files none of them. A collider is re-filed
+// lazily, at the next query after its box may have changed, so moving many objects per frame costs
+// nothing until someone asks. Grids have no edge: cells far apart share a list (a hash of the cell
+// coordinates), and every answer is checked against the exact world box, so the index changes how
+// quickly an answer comes, never what it is.
 class Physics2D {
  public:
   Physics2D();
@@ -65,37 +76,39 @@ class Physics2D {
   // Hits of the segment a→b, nearest first (equal distances: registered first comes first).
   std::optional<RaycastHit> linecast(Vec2 a, Vec2 b, std::uint32_t layer_mask) const;
   std::vector<RaycastHit> linecast_all(Vec2 a, Vec2 b, std::uint32_t layer_mask) const;
+  // Whether the segment a→b meets a collider that accept takes; asks no more once one is found
+  // (in no particular order) and allocates nothing.
+  bool linecast_any(Vec2 a, Vec2 b, std::uint32_t layer_mask, bool (*accept)(const Collider2D&)) const;
 
-  // Book-keeping called by colliders and transforms.
+  // Makes origin a collision space with grid cells of cell_size in its own units (it is one
+  // already: nothing changes). The colliders below it, however deep, are filed in its grid; its
+  // own collider stays where it was. The space ends with its object.
+  void add_space(GameObject& origin, float cell_size);
+  bool is_space(const GameObject& origin) const;
+
+  // Book-keeping called by colliders, transforms and objects.
   void add(Collider2D* c);
   void remove(Collider2D* c);
-  void moved(Collider2D* c);
+  void moved(Collider2D* c);  // its box may have changed within its grid: re-file it
+  // Its collision space moved: its filing holds, its world box is computed again when asked.
+  static void shifted(Collider2D* c) { c->stale_ = true; }
+  void drop_space(const GameObject& origin);
   std::size_t size() const { return colliders_.size(); }
 
-  static constexpr float kCellSize = 128.0f;  // units; a board block spans one to four cells
-  static constexpr int kCells = 64;           // per axis: the grid covers 8192 × 8192 units
+  static constexpr float kCellSize = 128.0f;  // units of the world grid; a board block spans two or three
 
  private:
-  // A collider's entry in one cell; its box lives in the collider, so a move within the same
-  // cells touches no cell at all.
-  struct Slot {
-    Collider2D* collider;
-    std::uint32_t order;
-  };
   static bool usable(const Collider2D* c, std::uint32_t mask);
-  static int cell_of(float v);
   void flush() const;  // re-files every collider that may have moved
   void next_stamp() const;
-  void file(Collider2D* c) const;  // files it anew, or updates it where it is
-  void unfile(Collider2D* c) const;
-  std::vector<Slot>& cell(int x, int y) const { return cells_[static_cast<std::size_t>(y * kCells + x)]; }
-  template <class Visit>
-  void walk_segment(Vec2 a, Vec2 b, Visit&& visit) const;
+  ColliderGrid& grid_for(const Collider2D& c) const;  // the grid a collider belongs in now
+  void file(Collider2D* c) const;                     // files it anew, or updates it where it is
+  static void unfile(Collider2D* c);
   void collect_hits(Vec2 a, Vec2 b, std::uint32_t mask, std::vector<RaycastHit>& out) const;
 
-  std::vector<Collider2D*> colliders_;  // registration order
+  std::vector<Collider2D*> colliders_;  // every registered one, in no particular order
   std::uint32_t next_order_ = 1;
-  mutable std::vector<std::vector<Slot>> cells_;
+  std::vector<std::unique_ptr<ColliderGrid>> grids_;  // the world grid first, then one per collision space
   mutable std::vector<Collider2D*> pending_;
   mutable std::uint32_t stamp_ = 0;
 };

@@ -192,6 +192,85 @@ TEST_F(PhysicsTest, SmallStepsWithinTheSameCellsMoveTheBoxExactly) {
   }
 }
 
+// A collision space (a board whose blocks are filed in its own coordinates) answers as the plain
+// scan does however the board, the blocks on it and the boxes beside it move, scale and change
+// hands; and among boxes of the board and of the world the first registered still wins.
+TEST_F(PhysicsTest, SpaceAgreesWithAPlainScanWhileItMoves) {
+  eng::Random::seed(11);
+  GameObject& board = make("board");
+  physics().add_space(board, 128);
+  GameObject& row = make("row", &board);  // blocks deeper below the board's origin too
+  std::vector<Collider2D*> on_board;
+  auto lattice = [](int i) {
+    return Vec2{-368.0f + 184.0f * static_cast<float>(i % 5), 180.0f * static_cast<float>(i / 5)};
+  };
+  for (int i = 0; i < 40; ++i)
+    on_board.push_back(&box("k" + std::to_string(i), lattice(i), {184, 180}, i % 3 ? &board : &row));
+  for (int i = 0; i < 20; ++i)
+    box("w" + std::to_string(i), {eng::Random::range(-900, 900), eng::Random::range(-900, 2000)}, {150, 150});
+  int answers = 0;
+  auto ask = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const Vec2 p{eng::Random::range(-1200, 1200), eng::Random::range(-2500, 4000)};
+      // Half the points on the blocks' edges and centres as the board sees them, where rounding bites.
+      const Collider2D* k = on_board[static_cast<std::size_t>(i) % on_board.size()];
+      const eng::Rect r = k->world_box();
+      const Vec2 edge = i % 2 ? Vec2{r.x, r.y + r.h / 2} : Vec2{r.x + r.w / 2, r.y + r.h};
+      const Vec2 q = i % 4 < 2 ? edge : p;
+      answers += expect_agreement(q, {q.x + eng::Random::range(-600, 600), q.y + eng::Random::range(-600, 600)}, kAll);
+    }
+  };
+  ask(100);
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE(step);
+    // The board slides (by fractions, as the play loop moves it) and now and then scales.
+    board.transform().set_local_position({step % 7 == 0 ? 50.0f : 0.0f, -7.3f * static_cast<float>(step) - 0.01f});
+    if (step % 10 == 5) board.transform().set_local_scale(step % 20 == 5 ? 0.5f : 1.0f);
+    if (step % 13 == 12) row.transform().set_local_position({0, 37.5f});
+    // A few blocks rise or fall on it, one leaves it and comes back, one grows.
+    Collider2D& mover = *on_board[static_cast<std::size_t>(step) % on_board.size()];
+    mover.transform().set_position(mover.transform().position() + Vec2{0, step % 2 ? 120.0f : -60.0f});
+    if (step % 8 == 3) mover.transform().set_parent(nullptr);
+    if (step % 8 == 7) mover.transform().set_parent(&board.transform());
+    if (step % 9 == 4) mover.set_size({mover.size.x, mover.size.y + 40});
+    ask(25);
+  }
+  EXPECT_GT(answers, 1000);
+}
+
+TEST_F(PhysicsTest, SpaceWithoutExtentOrOriginStillAgrees) {
+  GameObject& board = make("board");
+  physics().add_space(board, 128);
+  Collider2D& a = box("a", {100, 0}, {50, 50}, &board);
+  box("b", {300, 0}, {50, 50});
+  expect_agreement({-500, 0}, {500, 0}, kAll);
+  board.transform().set_local_scale(Vec2{0, 1});  // flat: its blocks shrink to a line at its origin
+  expect_agreement({0, 0}, {0, 10}, kAll);
+  expect_agreement({-500, 0}, {500, 0}, kAll);
+  board.transform().set_local_scale(1.0f);
+  EXPECT_EQ(physics().overlap_point({100, 0}, kAll), &a);
+  // The space ends with its object; what was below it went with it, and nothing else changes.
+  scene.destroy(board);
+  std::erase(all, &a);
+  step();
+  EXPECT_EQ(physics().overlap_point({100, 0}, kAll), nullptr);
+  expect_agreement({-500, 0}, {500, 0}, kAll);
+  EXPECT_FALSE(physics().is_space(make("next")));
+}
+
+TEST_F(PhysicsTest, AnyHitAnswersWhetherAnAcceptedBoxLiesOnTheLine) {
+  GameObject& board = make("board");
+  physics().add_space(board, 128);
+  box("plain", {0, 0}, {100, 100}, &board);
+  Collider2D& wanted = box("wanted", {400, 0}, {100, 100}, &board);
+  auto is_wanted = [](const Collider2D& c) { return c.game_object().name() == "wanted"; };
+  EXPECT_TRUE(physics().linecast_any({-600, 0}, {600, 0}, kAll, is_wanted));
+  EXPECT_FALSE(physics().linecast_any({-600, 0}, {200, 0}, kAll, is_wanted));  // stops short of it
+  wanted.set_enabled(false);
+  EXPECT_FALSE(physics().linecast_any({-600, 0}, {600, 0}, kAll, is_wanted));
+  EXPECT_TRUE(physics().linecast_any({-600, 0}, {600, 0}, kAll, [](const Collider2D&) { return true; }));
+}
+
 TEST_F(PhysicsTest, LineCastStopsAtTheNearestAcrossManyCells) {
   std::vector<Collider2D*> column;
   for (int i = 0; i < 12; ++i) column.push_back(&box("k" + std::to_string(i), {0, i * 300.0f - 1500}, {100, 100}));
