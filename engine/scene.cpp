@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 
 namespace eng {
@@ -45,6 +46,15 @@ Scene::~Scene() {
   frame_list_.clear();
   collected_ = false;
   reclaim();
+  // Parked objects end too; their components hear on_destroy as every other one did.
+  auto end = [](auto& self, GameObject& o) -> void {
+    for (auto& c : o.components_) guarded(*c, "on_destroy", [&c] { c->on_destroy(); });
+    for (auto& ch : o.children_) self(self, *ch);
+  };
+  for (Shelf& shelf : shelves_)
+    for (auto* list : {&shelf.ready, &shelf.cooling})
+      for (auto& o : *list) end(end, *o);
+  shelves_.clear();
   root_.reset();
   if (g_current == this) g_current = previous_;
 }
@@ -76,20 +86,80 @@ void Scene::destroy(GameObject& obj) {
   };
   walk(walk, obj);
   GameObject::hierarchy_changed();
-  // What covers the scene must not outlive its objects: once all of it is gone, the game is back.
-  if (covered()) {
-    std::erase_if(cover_, [](const GameObject* o) { return o->destroyed_; });
-    if (cover_.empty()) {
-      collected_ = false;
-      broadcast_application_pause(false);
-    }
-  }
+  drop_destroyed_cover();
   for (Component* c : comps) {
     c->stop_routines();
     guarded(*c, "on_destroy", [c] { c->on_destroy(); });
   }
   // An on_destroy below may have destroyed an ancestor already, carrying this object along.
   if (obj.parent_ && !obj.parent_->destroyed_) graveyard_.push_back(obj.detach_from_parent());
+}
+
+void Scene::drop_destroyed_cover() {
+  // What covers the scene must not outlive its objects: once all of it is gone, the game is back.
+  if (!covered()) return;
+  std::erase_if(cover_, [](const GameObject* o) { return o->destroyed_; });
+  if (cover_.empty()) {
+    collected_ = false;
+    broadcast_application_pause(false);
+  }
+}
+
+Scene::Shelf* Scene::find_shelf(std::string_view name) {
+  for (Shelf& s : shelves_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void Scene::park(GameObject& obj, std::string_view shelf) {
+  if (obj.destroyed_ || &obj == root_.get() || !obj.parent_) return;
+  // Told first, while it still looks alive, as a deactivated object is.
+  if (obj.active_in_hierarchy()) obj.notify_deactivated();
+  if (obj.destroyed_ || !obj.parent_) return;  // an on_disable destroyed it
+  auto walk = [this](auto& self, GameObject& o) -> void {
+    o.destroyed_ = true;
+    for (Collider2D* c : o.colliders_) physics_.remove(c);
+    for (auto& ch : o.children_) self(self, *ch);
+  };
+  walk(walk, obj);
+  GameObject::hierarchy_changed();
+  drop_destroyed_cover();
+  Shelf* s = find_shelf(shelf);
+  if (!s) s = &shelves_.emplace_back(Shelf{std::string(shelf), {}, {}});
+  (in_frame_ ? s->cooling : s->ready).push_back(obj.detach_from_parent());
+}
+
+GameObject* Scene::unpark(std::string_view shelf, GameObject* parent) {
+  Shelf* s = find_shelf(shelf);
+  GameObject* p = parent ? parent : root_.get();
+  if (!s || s->ready.empty() || p->destroyed_) return nullptr;
+  std::unique_ptr<GameObject> o = std::move(s->ready.back());
+  s->ready.pop_back();
+  GameObject& ref = *o;
+  // A new life: new serials, no component handle handed out, every component to start again.
+  auto renew = [](auto& self, GameObject& g) -> void {
+    g.destroyed_ = false;
+    ObjectTable::leave(g);
+    ObjectTable::enter(g);
+    g.handed_out_.clear();
+    for (auto& c : g.components_) c->started_ = false;
+    for (auto& ch : g.children_) self(self, *ch);
+  };
+  renew(renew, ref);
+  p->adopt(std::move(o), -1);
+  // Registered in hierarchy order, as building it from its template would.
+  auto enlist = [this](auto& self, GameObject& g) -> void {
+    for (Collider2D* c : g.colliders_) physics_.add(c);
+    for (auto& ch : g.children_) self(self, *ch);
+  };
+  enlist(enlist, ref);
+  return &ref;
+}
+
+std::size_t Scene::parked(std::string_view shelf) const {
+  for (const Shelf& s : shelves_)
+    if (s.name == shelf) return s.ready.size() + s.cooling.size();
+  return 0;
 }
 
 GameObject* Scene::find_with_tag(std::string_view tag) {
@@ -129,20 +199,30 @@ void Scene::update() {
     for (GameObject* o : cover_)
       if (!o->destroyed_ && o->active_in_hierarchy()) collect(*o);
     collected_ = false;  // the whole scene is collected again once it is uncovered
+    unstarted_ = true;
   } else if (collected_tree_ != GameObject::tree_epoch() || !collected_) {
     frame_list_.clear();
     collect(*root_);
     collected_tree_ = GameObject::tree_epoch();
     collected_ = true;
+    unstarted_ = true;
   }
   collected_epoch_ = GameObject::hierarchy_epoch();
   // Every new component starts before any update of the frame, so an update may rely on the
-  // start of any component that runs this frame.
-  for (Component* c : frame_list_)
-    if (!c->started_ && c->enabled_ && runs(*c)) {
-      c->started_ = true;
-      guarded(*c, "start", [c] { c->start(); });
+  // start of any component that runs this frame. A list kept from the last frame has none new,
+  // unless one could not start then (disabled, or its object off).
+  if (unstarted_) {
+    unstarted_ = false;
+    for (Component* c : frame_list_) {
+      if (c->started_) continue;
+      if (c->enabled_ && runs(*c)) {
+        c->started_ = true;
+        guarded(*c, "start", [c] { c->start(); });
+      } else {
+        unstarted_ = true;
+      }
     }
+  }
   for (Component* c : frame_list_) {
     if (!runs(*c)) continue;
     if (c->enabled_ && c->started_) guarded(*c, "update", [c] { c->update(); });
@@ -170,6 +250,11 @@ void Scene::reclaim() {
   graveyard_.clear();
   retired.clear();
   graveyard.clear();
+  // What was parked during the frame may be given back from now on.
+  for (Shelf& s : shelves_) {
+    for (auto& o : s.cooling) s.ready.push_back(std::move(o));
+    s.cooling.clear();
+  }
 }
 
 void Scene::cover(std::vector<GameObject*> keep) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,21 @@ class Scene {
   // tree; its memory is reclaimed at the end of the frame, so no update loop dangles. Destroying
   // the scene destroys every object the same way.
   void destroy(GameObject& obj);
+
+  // Parking: objects kept aside to be used again — the blocks of a board — so that removing one
+  // and making another costs no building and no freeing. park takes obj out of the tree at once;
+  // from then on it looks destroyed (destroyed() is true, and no query, handle or frame finds it
+  // or anything below it), its components hear on_disable (their routines stop) and its
+  // colliders leave the physics index. unpark gives back an object of that shelf as a new one:
+  // the last child of parent (a top object for null), with new serials (a handle of its earlier
+  // life never reaches it), its colliders registered anew (after every other one), its
+  // components started again before their next update. Anything else comes back as it was
+  // parked: the caller resets what the earlier life changed. An object parked during a frame is
+  // given back only once that frame is over, as a destroyed one is freed only then. The scene's
+  // end destroys what is parked (its components hear on_destroy).
+  void park(GameObject& obj, std::string_view shelf);
+  GameObject* unpark(std::string_view shelf, GameObject* parent);  // null: none ready
+  std::size_t parked(std::string_view shelf) const;                // ready or waiting for the frame's end
 
   // First object in hierarchy order with this tag that is active in the hierarchy (or null).
   GameObject* find_with_tag(std::string_view tag);
@@ -63,7 +79,15 @@ class Scene {
   void retire(std::unique_ptr<Component> c) { retired_.push_back(std::move(c)); }
 
  private:
+  // The objects of one name parked for reuse.
+  struct Shelf {
+    std::string name;
+    std::vector<std::unique_ptr<GameObject>> ready;    // may be given back
+    std::vector<std::unique_ptr<GameObject>> cooling;  // parked during this frame
+  };
   void collect(GameObject& o);
+  void drop_destroyed_cover();  // a covering object that is gone gives the game back
+  Shelf* find_shelf(std::string_view name);
   // Attached to an object active in the hierarchy. Everything in the frame list was active when
   // the frame began (the list is collected anew after any change of the tree); only a change since
   // then needs a fresh look.
@@ -81,9 +105,10 @@ class Scene {
   bool in_frame_ = false;
   std::uint64_t collected_epoch_ = 0;  // hierarchy epoch when the frame's updates began
   std::uint64_t collected_tree_ = 0;   // tree epoch when the frame list was collected
-  bool collected_ = false;
-  std::vector<GameObject*> cover_;  // while a platform screen covers the game: what still runs             //
-                                    // frame_list_ holds a collected list
+  bool collected_ = false;             // frame_list_ holds a collected list
+  bool unstarted_ = true;              // frame_list_ may hold a component not started yet
+  std::vector<GameObject*> cover_;     // while a platform screen covers the game: what still runs
+  std::vector<Shelf> shelves_;
   Scene* previous_ = nullptr;
 };
 
