@@ -6,14 +6,14 @@
 //   the frame that the play loop adds to the cells and the engine).
 //   BM_FrameByCells: the same frame over 75 … 1000 resting cells; the cost per cell stays flat.
 // Every benchmark reports allocs_per_frame, the heap allocations of its measured frames (goal: 0).
-// The measured frame is one function, one_frame, so that an instruction count covers exactly it:
-//   valgrind --tool=callgrind --toggle-collect='*one_frame*' bench_board_frame --benchmark_filter=Full
+// Instructions per frame: run it under valgrind --tool=callgrind --collect-atstart=no (see
+// bench/measured.h) and divide by the calls of eng::Scene::update.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "bench/allocation_count.h"
+#include "bench/measured.h"
 #include "board/fk.h"
 #include "board/fkgzkz.h"
 #include "board/wzgzkz.h"
@@ -108,16 +108,20 @@ struct Game {
 
 // One measured frame: the board held in descent at board_y, then the scene's frame. Its heap
 // allocations are added to allocs.
-[[gnu::noinline]] void one_frame(Game& g, float board_y, std::size_t& allocs) {
-  const std::size_t before = bench::allocations();
+void one_frame(Game& g, float board_y, std::size_t& allocs) {
+  const bench::Measured m(allocs);
   g.hold(board_y);
   g.frame();
-  allocs += bench::allocations() - before;
 }
 
 void run(benchmark::State& state, Game& g, float board_y) {
   g.keep_effects();
-  for (int k = 0; k < 10; ++k) g.frame();  // settle: snaps, lane states
+  // Settle for a second of play: snaps, lane states, the collision index filled, the effects'
+  // particle lists at their full length.
+  for (int k = 0; k < 60; ++k) {
+    g.hold(board_y);
+    g.frame();
+  }
   std::size_t allocs = 0;
   for (auto _ : state) one_frame(g, board_y, allocs);
   state.counters["allocs_per_frame"] =
@@ -136,14 +140,16 @@ void BM_PlayStep(benchmark::State& state) {
   Game g;
   g.fill(5, 15, -368, 300);
   g.keep_effects();
-  for (int k = 0; k < 10; ++k) g.frame();
+  for (int k = 0; k < 60; ++k) {
+    g.hold(-50);
+    g.frame();
+  }
   std::size_t allocs = 0;
   for (auto _ : state) {
-    const std::size_t before = bench::allocations();
+    const bench::Measured m(allocs);
     g.hold(-50);
     g.yx().update();
     for (game::wzgzkz* w : g.yx().wzgzlb) w->update();
-    allocs += bench::allocations() - before;
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);

@@ -9,6 +9,7 @@
 #include "board/fkkz.h"
 #include "core/yzwt.h"
 #include "engine/bind.h"
+#include "engine/game_object.h"
 #include "engine/physics2d.h"
 #include "engine/scene.h"
 
@@ -18,21 +19,84 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The cell template, also the name of the shelf its parked cells wait on and the name every new
+// cell has until csh names it after its number.
+constexpr const char* kTemplate = "fkgz";
+
 // The binder's error for a part of the cell that the walk did not find.
 template <class T>
 void require(const T* field, const char* name) {
-  if (!field) eng::report_unbound("fkgz", name, typeid(T));
+  if (!field) eng::report_unbound(kTemplate, name, typeid(T));
 }
 
 }  // namespace
 
+fkgzkz* fkgzkz::make(eng::Scene& scene, eng::GameObject* board, eng::Vec2 p) {
+  eng::Physics2D& physics = scene.physics();
+  if (board && !physics.is_space(*board)) physics.add_space(*board, kBoardCell);
+  fkgzkz* c = nullptr;
+  if (eng::GameObject* o = scene.unpark(kTemplate, board)) {
+    c = o->get_component<fkgzkz>();
+    if (c) c->reset();
+  } else if (eng::GameObject* built = instantiate(kTemplate, scene, board)) {
+    c = built->get_component<fkgzkz>();
+  }
+  if (c) c->transform().set_position(p);
+  return c;
+}
+
+void fkgzkz::stock(eng::GameObject& board) {
+  eng::Scene& scene = board.scene();
+  while (scene.parked(kTemplate) < kStock) {
+    eng::GameObject* o = instantiate(kTemplate, scene, &board);
+    if (!o) return;
+    scene.park(*o, kTemplate);
+  }
+}
+
+void fkgzkz::recycle() {
+  if (gone()) return;
+  eng::Scene& scene = go->scene();
+  // A merge-prop shot's glow belongs to that shot, not to the cell.
+  if (fssd == kHcFssd)
+    if (eng::GameObject* glow = go->find_child("hctx")) scene.destroy(*glow);
+  if (scene.parked(kTemplate) < kShelfSize)
+    scene.park(*go, kTemplate);
+  else
+    scene.destroy(*go);
+}
+
+void fkgzkz::reset() {
+  // What a life changes on the cell itself; csh and the entry point redo the rest (the view, the
+  // cover, the record), as they do for a cell just built.
+  game_object().set_name(kTemplate);
+  lx = 0;
+  zt = -1;
+  xhc = false;
+  xfs = false;
+  bl = 0;
+  fssd = kFssd;
+  sfk = nullptr;
+  if (bj) bj->set_local_scale(1.0f);
+}
+
 void fkgzkz::csh(FKp f) {
   if (f) game_object().set_name(std::to_string(f->fs));
+  // A reused cell keeps the parts it bound in its first life.
+  if (go != &game_object()) bind();
+  bl = 1;
+  zt = 1;
+  if (fk) fk->csh(std::move(f));
+  show_view(false);
+  show_cover(false);
+}
+
+void fkgzkz::bind() {
   mtr = &transform();
   go = &game_object();
-  // A walk of its own rather than eng::Binder, for speed (a cell binds each time it is made,
-  // hundreds of times a game); as with the binder, the first object of a name counts and a
-  // missing one is an error, named after the cell's template.
+  // A walk of its own rather than eng::Binder, for speed (hundreds of cells are made in a game);
+  // as with the binder, the first object of a name counts and a missing one is an error, named
+  // after the cell's template.
   sd = xd = zd = yd = zsd = ysd = zxd = yxd = bj = nullptr;
   zk = nullptr;
   fk = nullptr;
@@ -74,11 +138,6 @@ void fkgzkz::csh(FKp f) {
   require(bj, "bj");
   require(zk, "zk");
   require(fk, "fk");
-  bl = 1;
-  zt = 1;
-  if (fk) fk->csh(std::move(f));
-  show_view(false);
-  show_cover(false);
 }
 
 void fkgzkz::show_view(bool on) {
@@ -134,19 +193,29 @@ void fkgzkz::syhcq() {
   if (eng::GameObject* tx = instantiate("hctx", *go)) tx->transform().set_position(mtr->position());
 }
 
+eng::Vec2 fkgzkz::at(const eng::Transform& d) const {
+  // The world place of a probe point, computed from the cell as the point's own transform would
+  // (so the point's transform is never brought up to date: moving the board then stops at it).
+  if (d.parent() != mtr) return d.position();
+  return mtr->position() + mtr->lossy_scale() * d.local_position();
+}
+
 fkgzkz* fkgzkz::pzfk(const eng::Transform* d) const {
   if (!d || !go) return nullptr;
   static const std::uint32_t kFkMask = eng::Layers::mask("fk");
-  eng::Collider2D* c = go->scene().physics().overlap_point(d->position(), kFkMask);
+  eng::Collider2D* c = go->scene().physics().overlap_point(at(*d), kFkMask);
   if (!c || &c->game_object() == go) return nullptr;
   return c->game_object().get_component<fkgzkz>();
 }
 
-fkgzkz::Found fkgzkz::probe(std::initializer_list<eng::Transform*> points, Keep keep) const {
+fkgzkz::Found fkgzkz::probe(std::initializer_list<eng::Transform*> points, Keep keep, fkgzkz* const* first) const {
   Found out;
   if (points.size() > out.at.size()) throw std::logic_error("fkgzkz::probe: more points than a cell has");
-  for (eng::Transform* p : points)
-    if (fkgzkz* c = pzfk(p); c && keep(*c)) out.at[out.n++] = c;
+  for (eng::Transform* p : points) {
+    fkgzkz* c = first ? *first : pzfk(p);
+    first = nullptr;
+    if (c && keep(*c)) out.at[out.n++] = c;
+  }
   return out;
 }
 

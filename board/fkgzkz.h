@@ -4,6 +4,7 @@
 // Motion lives in board/fkgzkz_motion.cpp, merging and special blocks in board/fkgzkz_merge.cpp.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -18,11 +19,14 @@ class fkkz;
 class fkgzkz : public eng::Component {
  public:
   // Fixed steps per frame (the game runs at 60 frames per second).
-  static constexpr float kFssd = 120.0f;   // rising step of a launched block
-  static constexpr float kHcFssd = 60.0f;  // rising step of a merge-prop shot
-  static constexpr float kZkSd = 60.0f;    // falling step of a new grey row
-  static constexpr float kTqBl = 1.4f;     // pop scale at its start
-  static constexpr int kBjfkFs = 4001;     // numbers from here up explode instead of merging
+  static constexpr float kFssd = 120.0f;          // rising step of a launched block
+  static constexpr float kHcFssd = 60.0f;         // rising step of a merge-prop shot
+  static constexpr float kZkSd = 60.0f;           // falling step of a new grey row
+  static constexpr float kTqBl = 1.4f;            // pop scale at its start
+  static constexpr int kBjfkFs = 4001;            // numbers from here up explode instead of merging
+  static constexpr std::size_t kShelfSize = 100;  // parked cells kept at most: a full board and more
+  static constexpr std::size_t kStock = 16;       // parked cells a game starts with
+  static constexpr float kBoardCell = 128.0f;     // cell size of the board's collision grid, in units
 
   eng::Transform* mtr = nullptr;  // mtr — own transform
   eng::Transform* bj = nullptr;   // bj — body child "bj", scaled during the pop
@@ -49,8 +53,24 @@ class fkgzkz : public eng::Component {
   int ZT() const { return zt; }     // ZT — state
   bool XHC() const { return xhc; }  // XHC — fresh merge result
 
-  // csh — initialise a new cell with record f (may be null: a grey cell): bind the children,
-  // bl = 1, zt = 1, give the view the record, hide the view and the grey cover.
+  // Cells are kept for reuse. A removed cell waits, parked in its scene, and the next cell made
+  // takes it, reset to what its template builds: a merge builds, destroys and allocates nothing.
+  // The board they live on is a collision space, so its blocks keep their places in the physics
+  // index while it slides. These are the only ways in and out of a board.
+  // make — a cell at world p under board (null: a top object of scene): a parked one reset, else
+  // one built from the template "fkgz" (null if that is missing). The creator then calls csh and
+  // one entry point.
+  static fkgzkz* make(eng::Scene& scene, eng::GameObject* board, eng::Vec2 p);
+  static fkgzkz* make(eng::GameObject& board, eng::Vec2 p) { return make(board.scene(), &board, p); }
+  // stock — at least kStock cells parked in board's scene, built now (at a game's set-up) so that
+  // the first merges of a run find them.
+  static void stock(eng::GameObject& board);
+  // recycle — the cell leaves the board at once, as destroying it would: no probe, handle or
+  // frame finds it any more. It is parked for reuse (destroyed once kShelfSize are parked).
+  void recycle();
+
+  // csh — initialise a new cell with record f (may be null: a grey cell): bind the children (once
+  // per cell), bl = 1, zt = 1, give the view the record, hide the view and the grey cover.
   void csh(FKp f);
 
   // Entry points; the creator calls exactly one right after csh.
@@ -61,6 +81,8 @@ class fkgzkz : public eng::Component {
   void fkhc();   // fkhc — popping merge result (merge, doubling)
   void syhcq();  // syhcq — merge-prop shot, rising at half speed behind the "hctx" effect
 
+  // at — the world place of probe point d (one of the eight).
+  eng::Vec2 at(const eng::Transform& d) const;
   // pzfk — contact probe: the cell whose collider holds the world point of d on layer "fk";
   // null for none, for this cell itself, or for a collider without a cell.
   fkgzkz* pzfk(const eng::Transform* d) const;
@@ -73,7 +95,9 @@ class fkgzkz : public eng::Component {
   static int scdjjs();
 
   // Merging and special blocks.
-  void hcjs();  // hcjs — merge check, on coming to rest
+  // hcjs — merge check, on coming to rest. above: the cell at "shang" when the caller has just
+  // probed it and nothing has moved since (the coming to rest of a frame); null: probe it.
+  void hcjs(fkgzkz* above = nullptr);
   void hcfk();  // hcfk — make the merge result of this cell and remove this cell
   void fwqc();  // fwqc — clear around: grey neighbours removed, locked ones unlocked
   void hcbz();  // hcbz — the merge-prop shot vanishes with its blast
@@ -95,8 +119,11 @@ class fkgzkz : public eng::Component {
     fkgzkz* const* begin() const { return at.data(); }
     fkgzkz* const* end() const { return at.data() + n; }
   };
-  Found probe(std::initializer_list<eng::Transform*> points, Keep keep) const;
-  bool gone() const;  // the cell object has been destroyed
+  // first: the answer at the first point, when the caller knows it already.
+  Found probe(std::initializer_list<eng::Transform*> points, Keep keep, fkgzkz* const* first = nullptr) const;
+  bool gone() const;  // the cell object has been destroyed (or parked)
+  void reset();       // a parked cell taken again: back to what the template builds
+  void bind();        // finds the parts of the cell: the children named in its fields
   void show_view(bool on);
   void show_cover(bool on);
   void zkzh(fkgzkz& target);  // zkzh — 砖块转换 a grey block under a landing grey one may turn numbered

@@ -9,8 +9,7 @@
 #include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
-#include "core/yzwt.h"
-#include "engine/scene.h"
+#include "engine/small_pool.h"
 
 namespace game {
 
@@ -71,11 +70,12 @@ void milestone(int fs) {
 
 }  // namespace
 
-void fkgzkz::hcjs() {
+void fkgzkz::hcjs(fkgzkz* above) {
   const FK* f = record(*this);
   if (!f || f->sd) return;
-  const Found kept =
-      probe({sd, xd, zd, yd}, [](const fkgzkz& c) { return c.lx == 1 && c.zt == 0 && record(c) && !locked(c); });
+  const Found kept = probe(
+      {sd, xd, zd, yd}, [](const fkgzkz& c) { return c.lx == 1 && c.zt == 0 && record(c) && !locked(c); },
+      above ? &above : nullptr);
   if (f->hc) {
     shake();
     hcbz();
@@ -114,17 +114,14 @@ void fkgzkz::hcfk() {
   // The first block of each special kind is introduced: coin step 6 … bomb step 10.
   if (dj >= 2) raise_hint(special_block_step(dj));
   const bool launched = xfs;  // as it stood before the removal below
-  auto nf = std::make_shared<FK>(old->bh + 1, yxsj::jd ? yxsj::jd->fkpfbh : 0, 0, dj);
+  auto nf = eng::small_pool::make_shared<FK>(old->bh + 1, yxsj::jd ? yxsj::jd->fkpfbh : 0, 0, dj);
   if (const CZ* big = yxsj::jd ? yxsj::jd->cz(Cz::BigMerges) : nullptr; big && nf->fs >= big->fjtj)
     count(Cz::BigMerges);
 
   eng::Transform* board = xt::yxjm && xt::yxjm->fkbj ? xt::yxjm->fkbj : mtr->parent();
-  if (eng::GameObject* o = instantiate("fkgz", go->scene(), board ? &board->game_object() : nullptr)) {
-    o->transform().set_position(mtr->position());
-    if (fkgzkz* c = o->get_component<fkgzkz>()) {
-      c->csh(nf);
-      c->fkhc();
-    }
+  if (fkgzkz* c = make(go->scene(), board ? &board->game_object() : nullptr, mtr->position())) {
+    c->csh(nf);
+    c->fkhc();
   }
   milestone(nf->fs);
   add_score(nf->fs);
@@ -155,7 +152,7 @@ void fkgzkz::xh() {
   if (lx == 1) ++xt::xcsl;
   djpd();
   effect("pstx", mtr->position());
-  go->scene().destroy(*go);
+  recycle();
 }
 
 void fkgzkz::djpd() {
@@ -173,7 +170,7 @@ void fkgzkz::hcbz() {
   if (gone()) return;
   play_effect_sound("Slam");
   effect("hcbztx", mtr->position());
-  go->scene().destroy(*go);
+  recycle();
 }
 
 void fkgzkz::fsjb() {

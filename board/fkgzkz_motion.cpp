@@ -6,6 +6,7 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/random.h"
+#include "engine/small_pool.h"
 
 namespace game {
 
@@ -55,15 +56,17 @@ void fkgzkz::update() {
 void fkgzkz::gd(fkgzkz& target) {
   if (lx == 1) {
     // Only a resting block is a place to sit under; against a moving one try again next frame.
-    if (target.zt == 0 && target.xd) mtr->set_position(target.xd->position());
-    hcjs();
+    const eng::Vec2 was = mtr->local_position();
+    if (target.zt == 0 && target.xd) mtr->set_position(target.at(*target.xd));
+    // Unmoved, the cell above is still the one the contact probe found: no need to ask again.
+    hcjs(mtr->local_position() == was ? &target : nullptr);
     if (!gone()) {
       xhc = false;
       xfs = false;
       zt = 0;
     }
   } else if (lx == -1) {
-    if (target.sd) mtr->set_position(target.sd->position());
+    if (target.sd) mtr->set_position(target.at(*target.sd));
     // Landing on a brick turns that brick into a numbered block one time in three.
     if (target.lx == -1 && eng::Random::range(0, 3) > 2) zkzh(target);
   }
@@ -75,7 +78,7 @@ void fkgzkz::zkzh(fkgzkz& target) {
     if (n->fk && n->fk->gzfk && n->fk->gzfk->bh == bh) return;
   if (!target.fk) return;
   const int pfbh = yxsj::jd ? yxsj::jd->fkpfbh : 0;
-  target.fk->csh(std::make_shared<FK>(bh, pfbh, 0, scdjjs()));
+  target.fk->csh(eng::small_pool::make_shared<FK>(bh, pfbh, 0, scdjjs()));
   target.fksc();
 }
 

@@ -30,10 +30,18 @@ void require(const T* field, const eng::GameObject& view, const char* name) {
 }  // namespace
 
 void fkkz::csh(FKp f) {
+  // Bound once: a view keeps its children, however often it is given a record (a preview at every
+  // launch, a reused cell at every life).
+  if (mtr != &transform()) bind();
+  gzfk = std::move(f);
+  csh();
+  sjgx();
+}
+
+void fkkz::bind() {
   mtr = &transform();
-  // A walk of its own rather than eng::Binder: a view binds every time its cell is set up,
-  // hundreds of times a game, and one pass over its dozen children beats a search per name. As
-  // with the binder, the first object of a name counts and a missing one is an error.
+  // A walk of its own rather than eng::Binder: one pass over its dozen children beats a search
+  // per name. As with the binder, the first object of a name counts and a missing one is an error.
   fktp = zztp = pftp = nullptr;
   zdwz = fswz = nullptr;
   sd = zs = jb = bd = zd = xl = nullptr;
@@ -75,9 +83,6 @@ void fkkz::csh(FKp f) {
   require(bd, view, "bd");
   require(zd, view, "zd");
   require(xl, view, "xl");
-  gzfk = std::move(f);
-  csh();
-  sjgx();
 }
 
 void fkkz::csh() {
@@ -109,6 +114,7 @@ void fkkz::sjgx() {
   if (f.zd) {
     eng::set_active_if_present(pftp, false);
     eng::set_active_if_present(fswz, false);
+    if (zdwz) zdwz->text = yxsj::sjgsh(f.zddjs, 0);
   }
 }
 
@@ -131,13 +137,12 @@ void fkkz::zdbz() {
   }
   // The view sits on the cell's "fk" child: the whole cell goes. A view outside a cell (a
   // preview, a shop cell) takes only its own object with it.
-  eng::GameObject* cell = &game_object();
   for (eng::GameObject* p = game_object().parent(); p; p = p->parent())
-    if (p->get_component<fkgzkz>()) {
-      cell = p;
-      break;
+    if (fkgzkz* cell = p->get_component<fkgzkz>()) {
+      cell->recycle();
+      return;
     }
-  game_object().scene().destroy(*cell);
+  game_object().scene().destroy(game_object());
 }
 
 }  // namespace game

@@ -30,7 +30,8 @@ class fkkz : public eng::Component {
   eng::Text* zdwz = nullptr;      // zdwz — bomb countdown text
   eng::Text* fswz = nullptr;      // fswz — number text
 
-  // csh — bind the widgets by child name, take record f (may be null), hide the badges, refresh.
+  // csh — bind the widgets by child name (the first time), take record f (may be null), hide the
+  // badges, refresh.
   void csh(FKp f);
   // csh — hide the six badges.
   void csh();
@@ -41,6 +42,9 @@ class fkkz : public eng::Component {
 
   // The bomb countdown, once per frame while the game is played.
   void update() override;
+
+ private:
+  void bind();  // finds the widgets: the children named in its fields
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/small_pool.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ int skin() {
   return yxsj::jd ? yxsj::jd->fkpfbh : 0;
 }
 FKp record(int bh, int dj) {
-  return std::make_shared<FK>(bh, skin(), 0, dj);
+  return eng::small_pool::make_shared<FK>(bh, skin(), 0, dj);
 }
 }  // namespace
 
@@ -84,8 +85,9 @@ void yxjmkz::scwzgz() {
 }
 
 void yxjmkz::fkqc() {
-  for (fkgzkz* c : go->get_components_in_children<fkgzkz>(true))
-    if (!c->game_object().destroyed()) game_object().scene().destroy(c->game_object());
+  for (fkgzkz* c : go->get_components_in_children<fkgzkz>(true)) c->recycle();
+  // The new board is built from these, and the first merges find cells waiting too.
+  if (fkbj) fkgzkz::stock(fkbj->game_object());
 }
 
 void yxjmkz::sczk() {
@@ -99,8 +101,7 @@ void yxjmkz::sczk() {
       const int v = gk.fssz[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
       if (v <= 0) continue;
       const eng::Vec2 p{kColumnX0 + kColumnPitch * static_cast<float>(j), kRowY0 + kRowPitch * static_cast<float>(i)};
-      eng::GameObject* o = place("fkgz", fkbj, p);
-      fkgzkz* c = o ? o->get_component<fkgzkz>() : nullptr;
+      fkgzkz* c = fkbj ? fkgzkz::make(fkbj->game_object(), p) : nullptr;
       if (!c) continue;
       if (v == 1) {
         c->csh(nullptr);

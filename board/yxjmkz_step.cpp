@@ -44,14 +44,12 @@ void yxjmkz::fsfk(float x) {
   fk0bl = 1.1f;
 
   const FKp f = fk0->gzfk;
-  if (eng::GameObject* o = place("fkgz", fkbj, {x, kLaunchY})) {
-    if (fkgzkz* c = o->get_component<fkgzkz>()) {
-      c->csh(f);
-      if (f->hc)
-        c->syhcq();
-      else
-        c->fkfs();
-    }
+  if (fkgzkz* c = fkbj ? fkgzkz::make(fkbj->game_object(), {x, kLaunchY}) : nullptr) {
+    c->csh(f);
+    if (f->hc)
+      c->syhcq();
+    else
+      c->fkfs();
   }
   fk0->csh(fk1 ? fk1->gzfk : nullptr);
   if (fk1) fk1->csh(std::make_shared<FK>(scxfsfk(), jd ? jd->fkpfbh : 0, 0, 0));
@@ -68,8 +66,8 @@ void yxjmkz::fszk() {
   if (ydzt != 1) return;
   if (fkjc({-kLineHalf, kTopY}, {kLineHalf, kTopY})) return;
   for (int j = 0; j < kGkColumns; ++j) {
-    eng::GameObject* o = place("fkgz", fkbj, {kColumnX0 + kColumnPitch * static_cast<float>(j), kNewRowY});
-    fkgzkz* c = o ? o->get_component<fkgzkz>() : nullptr;
+    fkgzkz* c = fkbj ? fkgzkz::make(fkbj->game_object(), {kColumnX0 + kColumnPitch * static_cast<float>(j), kNewRowY})
+                     : nullptr;
     if (!c) continue;
     c->csh(nullptr);
     c->zkxl();
@@ -77,11 +75,10 @@ void yxjmkz::fszk() {
 }
 
 bool yxjmkz::fkjc(eng::Vec2 a, eng::Vec2 b) const {
-  for (const eng::RaycastHit& h : game_object().scene().physics().linecast_all(a, b, ~0u)) {
-    const fkgzkz* c = h.collider->game_object().get_component<fkgzkz>();
-    if (c && c->zt == 0) return true;
-  }
-  return false;
+  return game_object().scene().physics().linecast_any(a, b, ~0u, [](const eng::Collider2D& h) {
+    const fkgzkz* c = h.game_object().get_component<fkgzkz>();
+    return c && c->zt == 0;
+  });
 }
 
 int yxjmkz::fsjc(bool xhc) const {

@@ -10,7 +10,6 @@
 #include "core/jd.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
-#include "engine/scene_loader.h"
 #include "tests/support/game_scene.h"
 
 namespace game::test {
@@ -28,11 +27,10 @@ class CellTest : public GameSceneTest {
 
   static eng::Vec2 lattice(int col, int row) { return {-368.0f + 184.0f * col, 300.0f + 180.0f * row}; }
 
-  // A cell at world p, initialised with record f (null: grey), no entry point yet.
+  // A cell at world p, initialised with record f (null: grey), no entry point yet; made as the
+  // game makes them (a parked cell reused when there is one).
   fkgzkz& make(eng::Vec2 p, FKp f) {
-    eng::GameObject& o = eng::SceneLoader::instantiate(*scene_, *yxsj::yzwt.at("fkgz"), board_);
-    o.transform().set_position(p);
-    fkgzkz& c = *o.get_component<fkgzkz>();
+    fkgzkz& c = *fkgzkz::make(*board_, p);
     c.csh(std::move(f));
     return c;
   }

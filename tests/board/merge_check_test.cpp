@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/handle.h"
 #include "engine/widgets.h"
 #include "tests/board/cell_fixture.h"
 
@@ -16,16 +17,20 @@ class MergeCheck : public CellTest {
     CellTest::SetUp();
     xt::yxzt = 0;  // nothing moves by itself: each test runs the checks it means
   }
-  static bool gone(const fkgzkz& c) { return c.game_object().destroyed(); }
+  // A cell's life, asked after it later: a removed cell is parked and may come back as the next
+  // cell made, a new life that the handle of the old one never reaches.
+  static eng::Handle life(const fkgzkz& c) { return eng::handle(&c.game_object()); }
+  static bool gone(const eng::Handle& h) { return !h; }
   int cz(int i) const { return yxsj::jd->czlb.at(static_cast<std::size_t>(i)).cs; }
 };
 
 TEST_F(MergeCheck, EqualNeighbourIsAbsorbedIntoOneDoubleAtTheCheckersPlace) {
   fkgzkz& checker = block(2, 2, 2);
   fkgzkz& up = block(2, 3, 2);
+  const eng::Handle checker_life = life(checker), up_life = life(up);
   checker.hcjs();
-  EXPECT_TRUE(gone(checker));
-  EXPECT_TRUE(gone(up));
+  EXPECT_TRUE(gone(checker_life));
+  EXPECT_TRUE(gone(up_life));
   fkgzkz* result = at(2, 2);
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(fs(result), 4);
@@ -59,13 +64,13 @@ TEST_F(MergeCheck, OnlyRestingUnlockedNumberedNeighboursTakePart) {
   block(1, 2, 4, 3);  // locked
   brick(3, 2);
   checker.hcjs();
-  EXPECT_FALSE(gone(checker));
+  EXPECT_FALSE(gone(life(checker)));
   EXPECT_EQ(xt::dqfs, 0);
 
   fkgzkz& locked = block(0, 0, 2, 3);
   block(0, 1, 2);
   locked.hcjs();  // a locked block merges with nothing
-  EXPECT_FALSE(gone(locked));
+  EXPECT_FALSE(gone(life(locked)));
 }
 
 TEST_F(MergeCheck, ChainPastTwoRemovalsGivesTheCoinMark) {
@@ -86,8 +91,9 @@ TEST_F(MergeCheck, MergeClearsBricksAroundBothBlocksAndUnlocksLockedOnes) {
   brick(3, 2);
   fkgzkz& locked = block(2, 1, 64, 3);
   brick(4, 2);
+  const eng::Handle absorbed_life = life(absorbed);
   checker.hcjs();
-  EXPECT_TRUE(gone(absorbed));
+  EXPECT_TRUE(gone(absorbed_life));
   const std::pair<int, int> cleared[] = {{1, 3}, {2, 3}, {0, 2}, {3, 2}};
   const std::pair<int, int> kept[] = {{0, 3}, {3, 3}, {4, 3}, {4, 2}};
   for (auto [col, row] : cleared) EXPECT_EQ(at(col, row), nullptr) << col << "," << row;
@@ -125,8 +131,9 @@ TEST_F(MergeCheck, MergePropShotDoublesItsRestingUnlockedNeighboursAndVanishes) 
   fkgzkz& right = block(3, 2, 4, 3);  // locked: untouched
   fkgzkz& down = block(2, 1, 8);
   down.fkfs();  // moving: untouched
+  const eng::Handle shot_life = life(shot);
   shot.hcjs();
-  EXPECT_TRUE(gone(shot));
+  EXPECT_TRUE(gone(shot_life));
   EXPECT_EQ(fs(&up), 4);
   EXPECT_EQ(up.fk->gzfk->bh, 1);
   EXPECT_EQ(up.fk->fswz->text, "4");
@@ -158,10 +165,11 @@ TEST_F(MergeCheck, BigBlockExplodesWithItsNumberedNeighboursInEightDirections) {
   at(3, 3)->fkfs();               // moving or not
   brick(0, 0);                    // out of reach: stays
   fkgzkz& far = block(4, 4, 4096);
+  const eng::Handle big_life = life(big), far_life = life(far);
   big.hcjs();
-  EXPECT_TRUE(gone(big));
+  EXPECT_TRUE(gone(big_life));
   EXPECT_EQ(cells().size(), 2u);
-  EXPECT_FALSE(gone(far));
+  EXPECT_FALSE(gone(far_life));
   EXPECT_EQ(xt::dqfs, 4096);
   EXPECT_EQ(xt::xcsl, 9);
 }
