@@ -9,7 +9,6 @@
 #include "board/fkkz.h"
 #include "core/yzwt.h"
 #include "engine/bind.h"
-#include "engine/game_object.h"
 #include "engine/physics2d.h"
 #include "engine/scene.h"
 

@@ -56,7 +56,7 @@ class fkgzkz : public eng::Component {
   // Cells are kept for reuse. A removed cell waits, parked in its scene, and the next cell made
   // takes it, reset to what its template builds: a merge builds, destroys and allocates nothing.
   // The board they live on is a collision space, so its blocks keep their places in the physics
-  // index while it slides. These are the only ways in and out of a board.
+  // index while it slides. The game makes and removes its cells only through these.
   // make — a cell at world p under board (null: a top object of scene): a parked one reset, else
   // one built from the template "fkgz" (null if that is missing). The creator then calls csh and
   // one entry point.
