@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 extern char** environ;
@@ -148,6 +149,10 @@ std::string DriverProcess::error_output() const {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+void write_save(const std::string& data_dir) {
+  write_save(data_dir, nlohmann::json::object());
 }
 
 void write_save(const std::string& data_dir, const nlohmann::json& fields) {

@@ -1,9 +1,10 @@
 // DriverProcess: the built game binary as a child process, talked to through pipes the way an
-// outside script plays it (one JSON line in, one JSON line out).
+// outside script plays it (one JSON line in, one JSON line out). The answers are nlohmann::json
+// values; a test that reads them includes <nlohmann/json.hpp> itself, so that this header stays light.
 #pragma once
 #include <sys/types.h>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ Finished run_to_end(const std::vector<std::string>& args, const std::string& inp
 // Writes the save file of a player past the first run into this data folder: a record of
 // 2026-12-23 (the clock of drive_args) that has seen its day already, with the agreement given,
 // every tutorial step done, the free first reward used and no sign-in due; these fields on top.
-void write_save(const std::string& data_dir, const nlohmann::json& fields = nlohmann::json::object());
+void write_save(const std::string& data_dir);
+void write_save(const std::string& data_dir, const nlohmann::json& fields);
 
 // Driver commands in one line each.
 nlohmann::json state(DriverProcess& g);

@@ -3,6 +3,9 @@
 // that explodes on coming to rest, and the merge prop doubling what the shot lands under.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "board_lattice.h"
 #include "road_fixture.h"
 
 namespace {

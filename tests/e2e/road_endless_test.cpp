@@ -4,6 +4,8 @@
 // it, so the approach carries that row past the loss line within a quarter of a minute.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "road_fixture.h"
 
 namespace {

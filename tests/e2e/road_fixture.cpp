@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -25,12 +25,6 @@ std::string read_text(const fs::path& p) {
 }
 
 }  // namespace
-
-bool Cell::marked(const std::string& mark) const {
-  for (const json& m : raw.value("marks", json::array()))
-    if (m == mark) return true;
-  return false;
-}
 
 RoadFixture::RoadFixture() {
   root_ = fresh_folder();
@@ -86,17 +80,13 @@ json launch(DriverProcess& g, int lane) {
   return tap(g, "wzbj/jg[" + std::to_string(lane) + "]");
 }
 
-std::map<std::pair<int, int>, Cell> lattice(const json& snapshot) {
-  std::map<std::pair<int, int>, Cell> cells;
-  const double board_y = snapshot.value("board_y", 0.0);
-  for (const json& c : snapshot["board"]) {
-    Cell cell;
-    cell.col = static_cast<int>(std::lround((c["x"].get<double>() + 368) / 184));
-    cell.row = static_cast<int>(std::lround((c["y"].get<double>() - board_y - 300) / 180));
-    cell.raw = c;
-    cells[{cell.col, cell.row}] = cell;
+json step_until(DriverProcess& g, int max_frames, const std::function<bool(const json&)>& done) {
+  json s = state(g);
+  for (int i = 0; i < max_frames && !done(s); ++i) {
+    step(g, 1);
+    s = state(g);
   }
-  return cells;
+  return s;
 }
 
 }  // namespace e2e

@@ -3,26 +3,17 @@
 // a grid file of tests/e2e/fixtures/roads/ becomes the grid of a chosen level and its pattern (if
 // any) becomes that level's entry of pattern file 0. The save file is written by the test with the
 // agreement given and every tutorial step done; the ads settings make the splash and the videos short.
+// (Reading a snapshot's board cell by cell: board_lattice.h.)
 #pragma once
-#include <map>
+#include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "driver_process.h"
 
 namespace e2e {
-
-// One board cell as the state snapshot lists it, placed on the board lattice.
-struct Cell {
-  int col = 0;  // 0-4, left to right
-  int row = 0;  // lattice row on the board, 0 is the level's bottom row
-  nlohmann::json raw;
-  int fs() const { return raw.value("fs", 0); }
-  bool numbered() const { return raw.value("lx", 0) == 1; }
-  bool marked(const std::string& mark) const;
-};
 
 class RoadFixture {
  public:
@@ -48,17 +39,7 @@ class RoadFixture {
 
 // Taps lane 0-4.
 nlohmann::json launch(DriverProcess& g, int lane);
-// The board of a snapshot on the lattice, keyed by (column, row).
-std::map<std::pair<int, int>, Cell> lattice(const nlohmann::json& snapshot);
 // Steps one frame at a time (at most max_frames) until done(snapshot); the last snapshot.
-template <class Done>
-nlohmann::json step_until(DriverProcess& g, int max_frames, Done done) {
-  nlohmann::json s = state(g);
-  for (int i = 0; i < max_frames && !done(s); ++i) {
-    step(g, 1);
-    s = state(g);
-  }
-  return s;
-}
+nlohmann::json step_until(DriverProcess& g, int max_frames, const std::function<bool(const nlohmann::json&)>& done);
 
 }  // namespace e2e

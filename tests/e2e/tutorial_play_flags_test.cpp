@@ -3,6 +3,7 @@
 // then works for the rest of the game.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "road_fixture.h"

@@ -3,8 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "board/yxjmkz.h"
@@ -46,11 +45,8 @@ class TutorialTest : public PlayTest {
     return b && eng::Input::click(*b);
   }
   bool done(int a) const { return yxsj::jd->ydlb.at(static_cast<std::size_t>(a)).wc; }
-  // The save file as it is on disk.
-  nlohmann::json saved() const {
-    std::ifstream in(dir_ / "wjsj.json");
-    return in ? nlohmann::json::parse(in) : nlohmann::json();
-  }
+  // The save file as it is on disk (null when there is none).
+  nlohmann::json saved() const;
 
   ydjmkz* yd = nullptr;
 };

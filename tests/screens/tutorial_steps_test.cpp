@@ -1,6 +1,7 @@
 // The tutorial panel: each step's hint, its finishing button and follow-up, the saves at each shown
 // step, step 16 at every endless start, a done step never raised again, the menu's steps 0 and 15.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "board/fkkz.h"
