@@ -78,7 +78,7 @@ class yxjmkz : public ScreenPanel {
   fkkz* fk0 = nullptr;                    // fk0 — first next-block preview
   fkkz* fk1 = nullptr;                    // fk1 — second next-block preview
   float jsq = 1;                          // jsq — one-second timer of endless mode
-  int jljb = 0;                           // jljb — pending coin reward of a fly-in on its way
+  int jljb = 0;                           // jljb — coins of the reward fly-ins still on their way
   eng::GameObject* tlgq = nullptr;        // tlgq — highlight ring of the push-up button
   eng::GameObject* hcgq = nullptr;        // hcgq — highlight ring of the merge-prop button
 
@@ -156,7 +156,7 @@ class yxjmkz : public ScreenPanel {
   void jbjldh(int j);  // jbjldh — coin reward fly-in
   void tljldh();       // tljldh — push-up reward fly-in
   void hcjldh();       // hcjldh — merge-prop reward fly-in
-  void hdjbjp();       // hdjbjp — coins arrived
+  void hdjbjp(int j);  // hdjbjp — j coins arrived
   void hdtljp();       // hdtljp — push-up arrived
   void hdhcjp();       // hdhcjp — merge prop arrived
 

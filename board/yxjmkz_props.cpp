@@ -121,8 +121,9 @@ void yxjmkz::zdtx() {
 }
 
 void yxjmkz::jbjldh(int j) {
-  jljb = j;
-  xt::jpxs({0, 0}, jljb, eng::guarded(this, &yxjmkz::hdjbjp), "jb");
+  // Each fly-in carries its own amount: two rewards on their way at once are both paid.
+  jljb += j;
+  xt::jpxs({0, 0}, j, eng::guarded(this, [j](yxjmkz* self) { self->hdjbjp(j); }), "jb");
 }
 
 void yxjmkz::tljldh() {
@@ -133,9 +134,9 @@ void yxjmkz::hcjldh() {
   xt::jpxs({0, 0}, 1, eng::guarded(this, &yxjmkz::hdhcjp), "hc");
 }
 
-void yxjmkz::hdjbjp() {
-  xt::dqjb += jljb;
-  jljb = 0;
+void yxjmkz::hdjbjp(int j) {
+  xt::dqjb += j;
+  jljb -= j;
   sjgx();
 }
 

@@ -168,18 +168,19 @@ TEST_F(Props, MergeShakeBumpsTheBoardUp) {
 TEST_F(Props, EndlessRewardsArriveByFlyIn) {
   xt::yxms = 1;
   const int tl = jd().tl, hc = jd().hc;
+  const auto jb = jd().jb;
   yx().jbjldh(10);
-  yx().jbjldh(30);  // replaces the pending amount
+  yx().jbjldh(30);  // both on their way at once
   yx().tljldh();
   yx().hcjldh();
-  EXPECT_EQ(yx().jljb, 30);
+  EXPECT_EQ(yx().jljb, 40);
   frames(240);
   EXPECT_EQ(yx().jljb, 0);
   EXPECT_EQ(jd().tl, tl + 1);
   EXPECT_EQ(jd().hc, hc + 1);
-  // The first arrival credited the latest amount, the second nothing; the play step then moved
-  // the coins into the player's purse.
+  // Each arrival paid its own amount; the play step then moved the coins into the player's purse.
   EXPECT_EQ(xt::dqjb, 0);
+  EXPECT_EQ(jd().jb, jb + 40);
 }
 
 }  // namespace
