@@ -14,7 +14,6 @@ struct Cell {
   int row = 0;  // lattice row on the board, 0 is the level's bottom row
   nlohmann::json raw;
   int fs() const { return raw.value("fs", 0); }
-  bool numbered() const { return raw.value("lx", 0) == 1; }
   bool marked(const std::string& mark) const;
 };
 
