@@ -159,7 +159,9 @@ TEST_F(SaveTest, OutOfRangeValuesTakeTheNearestBound) {
     ASSERT_TRUE(jd) << c.file;
     EXPECT_EQ(c.value(*jd), c.expected) << c.file;
     ASSERT_EQ(log_.size(), c.field ? 1u : 0u) << c.file;
-    if (c.field) EXPECT_NE(log_[0].find("'" + std::string(c.field) + "'"), std::string::npos) << log_[0];
+    if (c.field) {
+      EXPECT_NE(log_[0].find("'" + std::string(c.field) + "'"), std::string::npos) << log_[0];
+    }
   }
   log_.clear();
   const auto jd = from_save_text(R"({"hfdjs": -3.5})");

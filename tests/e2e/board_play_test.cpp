@@ -35,7 +35,9 @@ class BoardPlay : public ::testing::Test {
       game->send(R"({"step": 10})");
       s = state(*game);
     }
-    if (s["xt"]["yxzt"] == 4 && s["xt"]["yxms"] == 1) EXPECT_EQ(tap(*game, "ydjm/wjwfyd/gb")["ok"], true);
+    if (s["xt"]["yxzt"] == 4 && s["xt"]["yxms"] == 1) {
+      EXPECT_EQ(tap(*game, "ydjm/wjwfyd/gb")["ok"], true);
+    }
     return game;
   }
   // Taps lane i (0-4) and lets the launched block travel.

@@ -183,6 +183,10 @@ nlohmann::json find(DriverProcess& g, const std::string& path) {
   return g.send(nlohmann::json{{"find", path}}.dump());
 }
 
+bool shown(DriverProcess& g, const std::string& path) {
+  return find(g, path)["active"] == true;
+}
+
 Finished run_to_end(const std::vector<std::string>& args, const std::string& input, const Launch& launch) {
   DriverProcess p(args, launch);
   p.write(input);

@@ -70,5 +70,7 @@ nlohmann::json state(DriverProcess& g);
 nlohmann::json step(DriverProcess& g, int frames);
 nlohmann::json tap(DriverProcess& g, const std::string& path);
 nlohmann::json find(DriverProcess& g, const std::string& path);
+// Whether the object at this path is active in the hierarchy (false when there is none).
+bool shown(DriverProcess& g, const std::string& path);
 
 }  // namespace e2e

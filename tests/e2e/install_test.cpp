@@ -14,16 +14,12 @@
 
 #include "driver_process.h"
 #include "engine/resource_index.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class Installed : public ::testing::Test {
  protected:
@@ -37,7 +33,7 @@ class Installed : public ::testing::Test {
     const std::string log = (root_ / "install.log").string();
     const std::string command = std::string("'") + QUILLABY_CMAKE + "' --install '" + QUILLABY_BUILD_DIR +
                                 "' --prefix '" + prefix.string() + "' > '" + log + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << read_bytes(log);
+    ASSERT_EQ(std::system(command.c_str()), 0) << test_support::read_file(log);
     fs::create_directories(root_ / "moved");
     fs::rename(prefix, copy_);
     fs::create_directories(cwd_);
@@ -75,7 +71,7 @@ TEST_F(Installed, TheLayoutShipsTheResourcesTheirIndexAndTheFont) {
 }
 
 TEST_F(Installed, TheBinaryNamesNoPathOfTheSourceTree) {
-  const std::string bytes = read_bytes(copy_ / "bin" / "quillaby");
+  const std::string bytes = test_support::read_file((copy_ / "bin" / "quillaby").string());
   ASSERT_GT(bytes.size(), 1000u);
   EXPECT_EQ(bytes.find(QUILLABY_SOURCE_DIR), std::string::npos);
 }

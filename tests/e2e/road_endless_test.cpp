@@ -31,7 +31,6 @@ class RoadEndless : public ::testing::Test {
     EXPECT_EQ(e2e::tap(g, "zbjm/ggjxkg")["ok"], true);
     return e2e::step_until(g, 10 * 60, [&](const json& t) { return t["dialogs"].size() >= dialogs; });
   }
-  static bool shown(e2e::DriverProcess& g, const std::string& path) { return e2e::find(g, path)["active"] == true; }
   e2e::RoadFixture road;
 };
 
@@ -39,23 +38,23 @@ TEST_F(RoadEndless, OneVideoRevivesWithTheChosenProp) {
   auto g = failed({{"fhcs", 3}, {"tl", 1}, {"hc", 1}, {"hp", 20}});
   json s = e2e::state(*g);
   EXPECT_EQ(s["screens"]["zbjm"], true);
-  EXPECT_TRUE(shown(*g, "zbjm/wjjxyq"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/wjjxyq"));
   EXPECT_EQ(e2e::find(*g, "zbjm/fhcswz")["text"], "复活x3");
   EXPECT_EQ(e2e::find(*g, "zbjm/gglpwz")["text"], "观看广告可以复活\n并领取选择的道具");
-  EXPECT_TRUE(shown(*g, "zbjm/hplpxz"));  // the hearts come preselected
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/hplpxz"));  // the hearts come preselected
   ASSERT_EQ(e2e::tap(*g, "zbjm/tlkg")["ok"], true);
-  EXPECT_TRUE(shown(*g, "zbjm/tllpxz"));
-  EXPECT_FALSE(shown(*g, "zbjm/hplpxz"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/tllpxz"));
+  EXPECT_FALSE(e2e::shown(*g, "zbjm/hplpxz"));
 
   s = watch(*g, 1);
   ASSERT_EQ(s["dialogs"], json::array({"恭喜获得!\n推力器:1"}));
   EXPECT_EQ(s["jd"]["tl"], 2);
   EXPECT_EQ(s["xt"]["yxzt"], 2);  // the offer stays open
-  EXPECT_TRUE(shown(*g, "zbjm/tllplq"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/tllplq"));
   EXPECT_EQ(e2e::find(*g, "zbjm/gglpwz")["text"], "再观看一次广告\n可领取剩余道具");
   ASSERT_EQ(e2e::tap(*g, "qrjm/qdkg")["ok"], true);
   ASSERT_EQ(e2e::tap(*g, "zbjm/hckg")["ok"], true);  // the choice is frozen now
-  EXPECT_TRUE(shown(*g, "zbjm/tllpxz"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/tllpxz"));
 
   ASSERT_EQ(e2e::tap(*g, "zbjm/fhgbkg")["ok"], true);  // after one video this revives
   s = e2e::state(*g);
@@ -89,7 +88,7 @@ TEST_F(RoadEndless, TwoVideosGiveAllThreePropsAndTheFirstOfTheirDialogsRevives) 
   // No revives left: the next failure is final.
   s = e2e::step_until(*g, 30 * 60, [](const json& t) { return t["xt"]["yxzt"] != 1; });
   ASSERT_EQ(s["xt"]["yxzt"], 2);
-  EXPECT_TRUE(shown(*g, "zbjm/wjsbyq"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/wjsbyq"));
   EXPECT_EQ(e2e::find(*g, "zbjm/fhcswz")["text"], "复活x0");
   EXPECT_EQ(g->finish(), 0);
 }
@@ -98,10 +97,10 @@ TEST_F(RoadEndless, WithoutRevivesLeftTheFailureIsFinal) {
   auto g = failed({{"fhcs", 0}});
   const json s = e2e::state(*g);
   EXPECT_EQ(s["screens"]["zbjm"], true);
-  EXPECT_TRUE(shown(*g, "zbjm/wjsbyq"));
-  EXPECT_TRUE(shown(*g, "zbjm/sbcxkg"));
-  EXPECT_FALSE(shown(*g, "zbjm/wjjxyq"));
-  EXPECT_FALSE(shown(*g, "zbjm/ggjxkg"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/wjsbyq"));
+  EXPECT_TRUE(e2e::shown(*g, "zbjm/sbcxkg"));
+  EXPECT_FALSE(e2e::shown(*g, "zbjm/wjjxyq"));
+  EXPECT_FALSE(e2e::shown(*g, "zbjm/ggjxkg"));
   EXPECT_EQ(e2e::find(*g, "zbjm/fhcswz")["text"], "复活x0");
   if (s["screens"].contains("phjm")) {
     EXPECT_EQ(s["screens"]["phjm"], true);  // the leaderboard opens

@@ -5,20 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "driver_process.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
-std::string read(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using ojson = nlohmann::ordered_json;
 
 void write(const std::string& file, const std::string& text) {
   std::ofstream(file) << text;
@@ -36,9 +29,9 @@ TEST(Spine, AFirstRunSavesANewRecordWithItsKeysInOrder) {
   e2e::DriverProcess game(args_at(dir, "2026-12-23T10:00:00"));
   game.send(R"({"step": 1})");
   game.write("{\"state\": true}\n");
-  const json snap = json::parse(game.read_line().value_or("{}"));  // raw line: key order kept
+  const ojson snap = ojson::parse(game.read_line().value_or("{}"));  // raw line: key order kept
   ASSERT_EQ(game.finish(), 0);
-  const json saved = json::parse(read(dir + "/wjsj.json"));
+  const ojson saved = ojson::parse(test_support::read_file(dir + "/wjsj.json"));
   const char* keys[] = {"jlsj",   "qdsj",   "id",     "qdts", "hyd",  "fhcs", "zs",    "swcs", "jscs", "jb",  "zgfs",
                         "fkpfbh", "ztpfbh", "dqgk",   "hp",   "tl",   "hc",   "hfdjs", "kyqd", "sykg", "xaz", "wjms",
                         "qdxy",   "fkpflb", "ztpflb", "splb", "qdlb", "rwlb", "lblb",  "czlb", "ydlb"};
@@ -56,29 +49,29 @@ class SecondRun : public ::testing::Test {
   void SetUp() override {
     dir_ = e2e::fresh_folder();
     ASSERT_EQ(e2e::run_to_end(args_at(dir_, first_clock()), "{\"step\": 1}\n").code, 0);
-    saved_ = json::parse(read(dir_ + "/wjsj.json"));
+    saved_ = ojson::parse(test_support::read_file(dir_ + "/wjsj.json"));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   virtual std::string first_clock() const { return "2026-12-23T10:00:00"; }
-  json second_run(const std::string& clock, const std::vector<std::string>& commands) {
+  ojson second_run(const std::string& clock, const std::vector<std::string>& commands) {
     write(dir_ + "/wjsj.json", saved_.dump(4));
     e2e::DriverProcess game(args_at(dir_, clock));
-    json last;
-    for (auto& c : commands) last = json::parse(game.send(c).dump());
+    ojson last;
+    for (auto& c : commands) last = ojson::parse(game.send(c).dump());
     EXPECT_EQ(game.finish(), 0);
     return last;
   }
   std::string dir_;
-  json saved_;
+  ojson saved_;
 };
 
 TEST_F(SecondRun, TenMinutesInTheBackgroundAt20HeartsGive23HeartsAnd120Seconds) {
   saved_["hp"] = 20;
   saved_["hfdjs"] = 180.0;
-  const json s = second_run("2026-12-23T10:00:00",
-                            {R"({"step": 1})", R"({"pause": true})",
-                             R"({"step": 100})",  // the app is not running
-                             R"({"clock": "2026-12-23T10:10:00"})", R"({"pause": false})", R"({"state": true})"});
+  const ojson s = second_run("2026-12-23T10:00:00",
+                             {R"({"step": 1})", R"({"pause": true})",
+                              R"({"step": 100})",  // the app is not running
+                              R"({"clock": "2026-12-23T10:10:00"})", R"({"pause": false})", R"({"state": true})"});
   EXPECT_EQ(s["frame"], 1);
   EXPECT_EQ(s["xt"]["htsj"], 599);  // left at 10:00:00 plus one frame, back at 10:10:00
   EXPECT_EQ(s["jd"]["hp"], 23);
@@ -93,10 +86,10 @@ class NewYear : public SecondRun {
 TEST_F(NewYear, TheDayStartRunsOnTheFirstOfJanuaryAfterASaveOnNewYearsEve) {
   saved_["kyqd"] = false;  // signed in today
   saved_["fhcs"] = 0;      // revives used up today
-  const json same_day = second_run("2026-12-31T23:00:00", {R"({"step": 1})", R"({"state": true})"});
+  const ojson same_day = second_run("2026-12-31T23:00:00", {R"({"step": 1})", R"({"state": true})"});
   EXPECT_EQ(same_day["jd"]["kyqd"], false);
   EXPECT_EQ(same_day["jd"]["fhcs"], 0);
-  const json next_year = second_run("2027-01-01T08:00:00", {R"({"step": 1})", R"({"state": true})"});
+  const ojson next_year = second_run("2027-01-01T08:00:00", {R"({"step": 1})", R"({"state": true})"});
   EXPECT_EQ(next_year["jd"]["kyqd"], true);
   EXPECT_EQ(next_year["jd"]["fhcs"], 3);
 }

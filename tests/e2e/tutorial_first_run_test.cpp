@@ -18,9 +18,6 @@ class TutorialFirstRun : public ::testing::Test {
  protected:
   void SetUp() override { dir = e2e::fresh_folder(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  static bool shown(e2e::DriverProcess& game, const std::string& hint) {
-    return e2e::find(game, "ydjm/" + hint)["active"] == true;
-  }
   // The steps marked done in the save file on disk.
   std::vector<int> saved_done() const {
     std::ifstream in(dir + "/wjsj.json");
@@ -61,7 +58,7 @@ TEST_F(TutorialFirstRun, WelcomeChainStartsPlayThenTheFirstLaunchesAreShown) {
     if (s["screens"]["ydjm"] == true) break;
   }
   ASSERT_EQ(s["screens"]["ydjm"], true) << game.error_output();
-  EXPECT_TRUE(shown(game, "zbyd"));
+  EXPECT_TRUE(e2e::shown(game, "ydjm/zbyd"));
   EXPECT_EQ(s["screens"]["zjm"], false);  // no menu, no coin bar on a first run
   EXPECT_EQ(s["screens"]["jbxx"], false);
   EXPECT_EQ(s["screens"]["yxjm"], true);  // the first level lies prepared behind it
@@ -70,20 +67,20 @@ TEST_F(TutorialFirstRun, WelcomeChainStartsPlayThenTheFirstLaunchesAreShown) {
   EXPECT_EQ(s["jd"]["hp"], 25);
 
   finish(game, "zbkg");
-  EXPECT_TRUE(shown(game, "fkyd"));
-  EXPECT_FALSE(shown(game, "zbyd"));
+  EXPECT_TRUE(e2e::shown(game, "ydjm/fkyd"));
+  EXPECT_FALSE(e2e::shown(game, "ydjm/zbyd"));
   EXPECT_EQ(saved_done(), (std::vector<int>{0}));  // showing step 3 saved step 0's end
   finish(game, "fkkg");
-  EXPECT_TRUE(shown(game, "zsyd"));
+  EXPECT_TRUE(e2e::shown(game, "ydjm/zsyd"));
   finish(game, "zskg");
-  EXPECT_TRUE(shown(game, "fsyd"));
+  EXPECT_TRUE(e2e::shown(game, "ydjm/fsyd"));
   EXPECT_EQ(game.send(R"({"find": "ydjm/gkfswz"})")["text"], "128");
   EXPECT_EQ(saved_done(), (std::vector<int>{0, 3, 4}));
 
   // Starting from step 5 spends no hearts; the start shows the first-launch hint at once.
   finish(game, "fskg");
   s = state(game);
-  EXPECT_TRUE(shown(game, "sjyd1"));
+  EXPECT_TRUE(e2e::shown(game, "ydjm/sjyd1"));
   EXPECT_EQ(s["jd"]["hp"], 25);
   EXPECT_EQ(s["screens"]["zbjm"], false);
   EXPECT_EQ(s["xt"]["yxzt"], 4);
@@ -92,9 +89,9 @@ TEST_F(TutorialFirstRun, WelcomeChainStartsPlayThenTheFirstLaunchesAreShown) {
 
   // Its button launches in the left column; that block merges and the next hint points on.
   finish(game, "sjkg1");
-  for (int i = 0; i < 20 && !shown(game, "sjyd2"); ++i) game.send(R"({"step": 5})");
+  for (int i = 0; i < 20 && !e2e::shown(game, "ydjm/sjyd2"); ++i) game.send(R"({"step": 5})");
   s = state(game);
-  ASSERT_TRUE(shown(game, "sjyd2"));
+  ASSERT_TRUE(e2e::shown(game, "ydjm/sjyd2"));
   EXPECT_EQ(s["xt"]["fssl"], 1);
   EXPECT_GT(s["xt"]["dqfs"], 0);
   EXPECT_EQ(s["xt"]["yxzt"], 4);
@@ -116,7 +113,7 @@ TEST_F(TutorialFirstRun, AfterTheWelcomeTheNextRunOpensTheMenu) {
       tap(game, "AdOverlay/AdClose");
       game.send(R"({"step": 15})");
     }
-    ASSERT_TRUE(shown(game, "zbyd")) << game.error_output();
+    ASSERT_TRUE(e2e::shown(game, "ydjm/zbyd")) << game.error_output();
     finish(game, "zbkg");  // step 3 shows and saves step 0 as done
     EXPECT_EQ(game.finish(), 0);
   }

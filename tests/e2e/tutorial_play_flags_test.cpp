@@ -12,10 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-bool shown(e2e::DriverProcess& g, const std::string& path) {
-  return e2e::find(g, path)["active"] == true;
-}
-
 TEST(TutorialPlayFlags, TheFirstBlockedLaneIntroducesThePushUpUnderPlayLevel) {
   e2e::RoadFixture road;
   road.level(1, "sink");  // a grey row that the approach carries down through the lanes
@@ -29,10 +25,10 @@ TEST(TutorialPlayFlags, TheFirstBlockedLaneIntroducesThePushUpUnderPlayLevel) {
 
   json s = e2e::step_until(*g, 30 * 60, [](const json& t) { return t["xt"]["yxzt"] != 1; });
   ASSERT_EQ(s["xt"]["yxzt"], 4) << "no hint halted the game";
-  EXPECT_TRUE(shown(*g, "ydjm/tlyd1"));
+  EXPECT_TRUE(e2e::shown(*g, "ydjm/tlyd1"));
   EXPECT_EQ(s["screens"]["zbjm"], false);  // not lost: the hint stopped the board first
   ASSERT_EQ(e2e::tap(*g, "ydjm/tlyd1/tlkg1")["ok"], true);
-  EXPECT_TRUE(shown(*g, "ydjm/tlyd2"));
+  EXPECT_TRUE(e2e::shown(*g, "ydjm/tlyd2"));
   ASSERT_EQ(e2e::tap(*g, "ydjm/tlyd2/tlkg2")["ok"], true);
   s = e2e::state(*g);
   EXPECT_EQ(s["xt"]["yxzt"], 1);

@@ -25,15 +25,11 @@ json steps_pending_but(std::initializer_list<int> done) {
   return steps;
 }
 
-bool shown(e2e::DriverProcess& g, const std::string& hint) {
-  return e2e::find(g, "ydjm/" + hint)["active"] == true;
-}
-
 // Steps one frame at a time until the hint is on screen, then `delay` frames more, then taps its
 // button.
 void tap_when_shown(e2e::DriverProcess& g, const std::string& hint, const std::string& button, int delay) {
-  for (int i = 0; i < 600 && !shown(g, hint); ++i) e2e::step(g, 1);
-  ASSERT_TRUE(shown(g, hint)) << hint << "\n" << g.error_output();
+  for (int i = 0; i < 600 && !e2e::shown(g, "ydjm/" + hint); ++i) e2e::step(g, 1);
+  ASSERT_TRUE(e2e::shown(g, "ydjm/" + hint)) << hint << "\n" << g.error_output();
   if (delay > 0) e2e::step(g, delay);
   ASSERT_EQ(e2e::tap(g, "ydjm/" + hint + "/" + button)["ok"], true) << button;
 }
@@ -58,7 +54,7 @@ TEST_P(TutorialQuickTaps, TheFirstGamesLaunchHintsEachLaunchTheirBlock) {
   e2e::write_save(dir, {{"ydlb", steps_pending_but({})}});
   e2e::DriverProcess g(e2e::drive_args(dir));
   // The splash, then loading, then the welcome over the first level instead of the menu.
-  for (int i = 0; i < 600 && !shown(g, "zbyd"); ++i) {
+  for (int i = 0; i < 600 && !e2e::shown(g, "ydjm/zbyd"); ++i) {
     if (e2e::state(g)["ads"]["showing"] == "splash") e2e::tap(g, "AdOverlay/AdClose");
     e2e::step(g, 1);
   }

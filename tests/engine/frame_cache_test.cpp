@@ -15,22 +15,22 @@ using eng::GameObject;
 using FrameCacheTest = EngineTest;
 
 // A second kind of component, to ask for one type among several.
-class Marker : public eng::Component {};
+class CachedMarker : public eng::Component {};
 
 TEST_F(FrameCacheTest, ComponentLookupsFollowAddsAndRemovals) {
   GameObject& o = make("o");
   EXPECT_EQ(o.get_component<Hook>(), nullptr);  // a remembered "none" …
   auto& first = o.add_component<Hook>();
   EXPECT_EQ(o.get_component<Hook>(), &first);  // … is forgotten by the add
-  auto& marker = o.add_component<Marker>();
+  auto& marker = o.add_component<CachedMarker>();
   auto& second = o.add_component<Hook>();
-  EXPECT_EQ(o.get_component<Marker>(), &marker);
+  EXPECT_EQ(o.get_component<CachedMarker>(), &marker);
   EXPECT_EQ(o.get_component<eng::Component>(), &first);  // a base type: the first that is one
   o.remove_component(first);
   EXPECT_EQ(o.get_component<Hook>(), &second);
   EXPECT_EQ(o.get_component<eng::Component>(), &marker);
   o.remove_component(marker);
-  EXPECT_EQ(o.get_component<Marker>(), nullptr);
+  EXPECT_EQ(o.get_component<CachedMarker>(), nullptr);
   EXPECT_EQ(o.get_component<eng::Collider2D>(), nullptr);
   auto& box = o.add_component<eng::Collider2D>();
   EXPECT_EQ(o.get_component<eng::Collider2D>(), &box);

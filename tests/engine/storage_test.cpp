@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine_fixture.h"
+#include "tests/support/read_file.h"
 
 namespace enginetest {
 namespace {
@@ -25,10 +26,7 @@ class StorageTest : public EngineTest {
     EngineTest::TearDown();
   }
   // The content of a file of the temporary folder, read past Storage.
-  std::string on_disk(const std::string& rel) const {
-    std::ifstream in(dir_.path() + "/" + rel, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string on_disk(const std::string& rel) const { return test_support::read_file(dir_.path() + "/" + rel); }
   TempDir dir_;
   std::string old_root_;
 };

@@ -2,7 +2,6 @@
 // the objects are, hierarchy order and group opacity hold, and the frame repeats byte for byte.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 
@@ -12,6 +11,7 @@
 #include "engine/sdl/backend.h"
 #include "engine/widgets.h"
 #include "tests/sdl/sdl_fixture.h"
+#include "tests/support/read_file.h"
 
 namespace eng::sdl {
 namespace {
@@ -19,11 +19,6 @@ using testing::Picture;
 using testing::Rgba;
 
 const Rgba kBackground{0x20, 0x40, 0x60};
-
-std::string read_all(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class HeadlessRender : public ::testing::Test {
  protected:
@@ -99,9 +94,9 @@ TEST_F(HeadlessRender, DrawsTheSceneWhereItIsAndRepeatsByteForByte) {
   EXPECT_GT(white, 2000);
   EXPECT_GT(dark, 500);
 
-  const std::string first = read_all(dir_.file("frame.png"));
+  const std::string first = test_support::read_file(dir_.file("frame.png"));
   shoot("again.png");
-  EXPECT_EQ(read_all(dir_.file("again.png")), first);
+  EXPECT_EQ(test_support::read_file(dir_.file("again.png")), first);
 }
 
 TEST_F(HeadlessRender, LaterSiblingsOnTopAndGroupOpacityMultiplies) {

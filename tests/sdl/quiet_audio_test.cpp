@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,16 +13,12 @@
 #include "engine/log.h"
 #include "engine/sdl/mixer_output.h"
 #include "tests/sdl/sdl_fixture.h"
+#include "tests/support/read_file.h"
 
 namespace eng::sdl {
 namespace {
 
 constexpr const char* kNoCard = "quillaby-no-such-card";
-
-std::string read_all(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -44,7 +39,7 @@ class CaughtStderr {
   ~CaughtStderr() { restore(); }
   std::string text() {
     restore();
-    return read_all(file_);
+    return test_support::read_file(file_);
   }
 
  private:
@@ -110,8 +105,8 @@ TEST_P(QuietGame, StandardErrorHoldsNoAlsaLine) {
   const std::string command = std::string("printf '{\"step\": 30}\\n{\"state\": true}\\n' | env ") + c.env + " '" +
                               QUILLABY_BINARY + "' " + c.mode + " --drive --data-dir '" + dir_.file("data") +
                               "' --clock 2026-12-23T10:00:00 > /dev/null 2> '" + err + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << read_all(err);
-  const std::string text = read_all(err);
+  ASSERT_EQ(std::system(command.c_str()), 0) << test_support::read_file(err);
+  const std::string text = test_support::read_file(err);
   EXPECT_EQ(count(text, "ALSA lib"), 0) << c.what << ":\n" << text;
   EXPECT_EQ(count(text, "the game goes on silent"), c.silent_warnings) << c.what << ":\n" << text;
 }
