@@ -28,6 +28,9 @@ C rgb(int hex, float alpha = 1);  // 0xRRGGBB
 C mix(C a, C b, float t);
 C with_alpha(C c, float a);
 C shade(C c, float k);  // k < 1 darker, > 1 lighter (towards white past 1)
+inline C white(float a) {
+  return C{1, 1, 1, a};
+}
 
 using Sdf = std::function<float(V)>;
 using Paint = std::function<C(V)>;

@@ -8,10 +8,6 @@ namespace art {
 
 namespace {
 
-C white(float a) {
-  return C{1, 1, 1, a};
-}
-
 void soft_dot(Canvas& cv, Rng&) {
   cv.flood([](V p) {
     float r = len(p - V{32, 32}) / 32;

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kS = 128;
 const V kMid{64, 64};
-C white(float a) {
-  return C{1, 1, 1, a};
-}
 Box full() {
   return Box{8, 8, 120, 120};
 }

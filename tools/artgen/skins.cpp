@@ -13,10 +13,6 @@ const Box kFaceBox{11, 9, 159, 149};
 Sdf face() {
   return rbox(11, 9, 159, 149, 26);
 }
-C white(float a) {
-  return C{1, 1, 1, a};
-}
-
 // Weight of a pattern at p: low where the number sits, full near the edges.
 float edge_weight(V p) {
   float d = rbox(38, 58, 132, 110, 22)(p);

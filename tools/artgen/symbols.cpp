@@ -6,9 +6,6 @@
 namespace art {
 
 namespace {
-C white(float a) {
-  return C{1, 1, 1, a};
-}
 Box box_of(V c, float r) {
   return Box{c.x - r, c.y - r, c.x + r, c.y + r};
 }

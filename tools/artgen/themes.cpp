@@ -9,10 +9,6 @@ namespace art {
 namespace {
 
 constexpr int kW = 540, kH = 960;
-C white(float a) {
-  return C{1, 1, 1, a};
-}
-
 void sky(Canvas& cv, int top, int mid, int bottom) {
   cv.flood(vgrad3(0, rgb(top), kH * 0.55f, rgb(mid), kH, rgb(bottom)));
 }

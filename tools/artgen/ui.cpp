@@ -9,10 +9,6 @@ namespace art {
 
 namespace {
 
-C white(float a) {
-  return C{1, 1, 1, a};
-}
-
 // A glossy pill button: dark outline, a lip at the bottom, a bright face with a gloss band.
 void button(Canvas& cv, int w, int h, int top, int bottom, float radius) {
   C t = rgb(top), b = rgb(bottom), edge = shade(b, 0.55f);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kNyquist = kRate / 2.0;
 
 // Exponential glide from a to b at fraction x of the way.
@@ -18,20 +18,20 @@ double glide(double a, double b, double x) {
 // One sample of a band-limited wave at phase ph (cycles) for a fundamental f: partials stop
 // below the Nyquist frequency, so high notes and sweeps do not alias into whistles.
 double wave_at(Wave w, double ph, double f) {
-  const double x = 2 * kPi * ph;
+  const double x = 2 * std::numbers::pi * ph;
   if (w == Wave::Sine) return std::sin(x);
   const int top = std::max(1, static_cast<int>(kNyquist * 0.9 / f));
   double v = 0;
   switch (w) {
     case Wave::Triangle:
       for (int k = 1, s = 1; k <= top; k += 2, s = -s) v += s * std::sin(k * x) / (k * k);
-      return v * 8 / (kPi * kPi);
+      return v * 8 / (std::numbers::pi * std::numbers::pi);
     case Wave::Square:
       for (int k = 1; k <= top; k += 2) v += std::sin(k * x) / k;
-      return v * 4 / kPi;
+      return v * 4 / std::numbers::pi;
     case Wave::Saw:
       for (int k = 1; k <= top; ++k) v += std::sin(k * x) / k;
-      return v * 2 / kPi;
+      return v * 2 / std::numbers::pi;
     case Wave::Sine:
       break;
   }
@@ -63,7 +63,7 @@ void scale_to(Buffer& b, double peak) {
 struct Svf {
   double ic1 = 0, ic2 = 0;
   double step(double v0, double fc, double q, Pass pass) {
-    const double g = std::tan(kPi * std::min(fc, kNyquist * 0.95) / kRate);
+    const double g = std::tan(std::numbers::pi * std::min(fc, kNyquist * 0.95) / kRate);
     const double k = 1 / q;
     const double a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
     const double v3 = v0 - ic2;
@@ -103,7 +103,7 @@ Buffer tone(const Tone& t) {
     if (t.vibrato_hz > 0) {
       // The vibrato fades in over the first 0.15 s, as a player would add it.
       const double depth = t.vibrato_semitones * std::min(1.0, i / (0.15 * kRate));
-      f *= std::pow(2.0, depth * std::sin(2 * kPi * t.vibrato_hz * i / kRate) / 12);
+      f *= std::pow(2.0, depth * std::sin(2 * std::numbers::pi * t.vibrato_hz * i / kRate) / 12);
     }
     b[i] = static_cast<float>(t.gain * envelope(i, n, t.attack, t.decay, t.release) * wave_at(t.wave, ph, f));
     ph += f / kRate;

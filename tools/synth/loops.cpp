@@ -2,14 +2,13 @@
 // background tune. Both are built inside a buffer of the loop's exact length with every tail and
 // echo wrapped round to the start, so the end flows into the beginning without a seam.
 #include <cmath>
+#include <numbers>
 
 #include "tools/synth/clips.h"
 
 namespace synth {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 Buffer get_magic(Rng& rng) {
   constexpr double kLength = 2.0;
@@ -24,7 +23,7 @@ Buffer get_magic(Rng& rng) {
     add(pad, tone({.freq = f, .length = kLength, .attack = 0, .release = 0, .gain = 0.12}), 0);
   }
   for (std::size_t i = 0; i < pad.size(); ++i)
-    pad[i] *= static_cast<float>(0.6 + 0.4 * std::sin(2 * kPi * 2 * static_cast<double>(i) / pad.size()));
+    pad[i] *= static_cast<float>(0.6 + 0.4 * std::sin(2 * std::numbers::pi * 2 * static_cast<double>(i) / pad.size()));
   add(loop, pad, 0);
   // Glitter: tiny airy grains at random moments.
   for (int i = 0; i < 12; ++i)
