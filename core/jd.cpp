@@ -8,7 +8,7 @@ namespace {
 constexpr int kBlockSkins = 10;
 constexpr int kThemeSkins = 21;
 constexpr int kSignInDays = 7;
-constexpr int kTasks = 5;
+constexpr int kDailyTaskCount = 5;
 
 SP good(int kind, int amount, int per_day, int price) {
   SP p(kind, amount);
@@ -52,7 +52,7 @@ void JD::xyt() {
   jzlbsj();
   rwlb.clear();
   czlb.clear();
-  for (int i = 0; i < kTasks; ++i) rwlb.emplace_back(i);
+  for (int i = 0; i < kDailyTaskCount; ++i) rwlb.emplace_back(i);
   for (int i = 0; i < kCzTemplates; ++i) czlb.emplace_back(i);
 }
 

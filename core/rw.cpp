@@ -11,7 +11,7 @@ struct TaskRow {
   int tj;
   int czbh;  // -1: drawn between the push-up and the merge-prop template
 };
-constexpr std::array<TaskRow, 5> kTasks{{
+constexpr std::array<TaskRow, 5> kTaskRows{{
     {"观看视频3次", 3, 0},
     {"闯关6次", 6, 1},
     {"同时消除6个方块", 6, 2},
@@ -35,8 +35,8 @@ constexpr std::array<TemplateRow, 6> kTemplates{{
 }  // namespace
 
 RW::RW(int number) {
-  if (number < 0 || number >= static_cast<int>(kTasks.size())) return;
-  const TaskRow& row = kTasks[number];
+  if (number < 0 || number >= static_cast<int>(kTaskRows.size())) return;
+  const TaskRow& row = kTaskRows[number];
   mc = row.mc;
   tj = row.tj;
   czbh = row.czbh >= 0 ? row.czbh : eng::Random::range_int(4, 5);

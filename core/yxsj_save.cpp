@@ -75,13 +75,15 @@ void yxsj::jzjd() {
     case Place::Kind::Unreachable:
       // Whatever the link stands for may be the player's real record, out of reach for now: it is
       // left as it is, and no save of this run goes over it (Storage refuses to write there).
-      eng::Log::error(std::string(kSaveFile) + " cannot be read: " + save.error +
-                      "; it is left as it is and this run's progress is not saved");
+      eng::Log::error(std::string(kSaveFile)
+                          .append(" cannot be read: ")
+                          .append(save.error)
+                          .append("; it is left as it is and this run's progress is not saved"));
       loaded = from_backup(beside(save, kBackupFile));
       break;
     case Place::Kind::Absent:
       if (eng::Storage::is_file(beside(save, kBackupFile))) {
-        eng::Log::error(std::string(kSaveFile) + " is missing but a backup exists");
+        eng::Log::error(std::string(kSaveFile).append(" is missing but a backup exists"));
         loaded = from_backup(beside(save, kBackupFile));
       }
       break;
