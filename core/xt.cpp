@@ -151,6 +151,8 @@ void xt::zjmxs() {
   // A first run meets the tutorial's welcome over the prepared first level, not the menu.
   if (raise_hint(YdStep::Welcome)) return;
   show("zjm");
+  // The sign-in pops up by itself until the player closes it once in this run.
+  if (yxsj::jd && yxsj::jd->kyqd && qdts) show("qdjm");
   show("jbxx");
   // Endless mode unlocked: its introduction, shown last so it lies above the coin bar.
   if (yxsj::jd && yxsj::jd->wjms) raise_hint(YdStep::EndlessUnlocked);

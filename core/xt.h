@@ -25,6 +25,12 @@ class zjmkz;
 class zbjmkz;
 class yxjmkz;
 class ydjmkz;
+class sdjmkz;
+class fkpfjmkz;
+class ztpfjmkz;
+class qdjmkz;
+class rwjmkz;
+class szjmkz;
 class ggxt;
 class sdkkz;
 
@@ -40,6 +46,12 @@ struct Registry {
   zjmkz* zjm = nullptr;            // zjm — main menu on "zjm"
   zbjmkz* zbjm = nullptr;          // zbjm — level-flow panel on "zbjm": preparation, pause, results
   yxjmkz* yxjm = nullptr;          // yxjm — game screen on "yxjm": the play loop, props and pickups
+  sdjmkz* sdjm = nullptr;          // sdjm — shop on "sdjm"
+  fkpfjmkz* fkpfjm = nullptr;      // fkpfjm — block skins on "fkpfjm"
+  ztpfjmkz* ztpfjm = nullptr;      // ztpfjm — theme skins on "ztpfjm"
+  qdjmkz* qdjm = nullptr;          // qdjm — seven-day sign-in on "qdjm"
+  rwjmkz* rwjm = nullptr;          // rwjm — daily tasks and activity boxes on "rwjm"
+  szjmkz* szjm = nullptr;          // szjm — settings on "szjm"
   ydjmkz* ydjm = nullptr;          // ydjm — tutorial on "ydjm": the one-time hints
   ggxt* gg = nullptr;              // gg — ad scheduler on "ggxt"
   // sdk — the ad network adapter on the object tagged "sdk"; kept only to decide whether quitting
@@ -85,6 +97,12 @@ class xt : public eng::Component {
   static inline zjmkz*& zjm = zc.zjm;
   static inline zbjmkz*& zbjm = zc.zbjm;
   static inline yxjmkz*& yxjm = zc.yxjm;
+  static inline sdjmkz*& sdjm = zc.sdjm;
+  static inline fkpfjmkz*& fkpfjm = zc.fkpfjm;
+  static inline ztpfjmkz*& ztpfjm = zc.ztpfjm;
+  static inline qdjmkz*& qdjm = zc.qdjm;
+  static inline rwjmkz*& rwjm = zc.rwjm;
+  static inline szjmkz*& szjm = zc.szjm;
   static inline ydjmkz*& ydjm = zc.ydjm;
   static inline ggxt*& gg = zc.gg;
   static inline sdkkz*& sdk = zc.sdk;

@@ -14,6 +14,10 @@
 #include "engine/data_fields.h"
 #include "engine/scene.h"
 #include "game/screen_table.h"
+#include "progression/lbgzkz.h"
+#include "progression/qdgzkz.h"
+#include "progression/rwgzkz.h"
+#include "progression/sdgzkz.h"
 #include "screens/jljmkz.h"
 #include "screens/jzjmkz.h"
 #include "screens/qrjmkz.h"
@@ -27,14 +31,18 @@ namespace game {
 namespace {
 
 void register_components() {
-  eng::ComponentRegistry::add<xt>("xt", {});          // xt — system controller, on the UI root
-  eng::ComponentRegistry::add<syjmkz>("syjmkz", {});  // syjmkz — sound controller
-  eng::ComponentRegistry::add<sdkkz>("sdkkz", {});    // sdkkz — ad network adapter, on the object tagged "sdk"
-  eng::ComponentRegistry::add<fkkz>("fkkz", {});      // fkkz — block view
-  eng::ComponentRegistry::add<fkgzkz>("fkgzkz", {});  // fkgzkz — block cell
-  eng::ComponentRegistry::add<sxjkz>("sxjkz", {});    // sxjkz — camera shake, on the main camera
-  eng::ComponentRegistry::add<txkz>("txkz", {});      // txkz — effect controller, on every effect template
-  eng::ComponentRegistry::add<qpkz>("qpkz", {});      // qpkz — safe-area fitter, on one top-anchored element
+  eng::ComponentRegistry::add<xt>("xt", {});              // xt — system controller, on the UI root
+  eng::ComponentRegistry::add<syjmkz>("syjmkz", {});      // syjmkz — sound controller
+  eng::ComponentRegistry::add<sdkkz>("sdkkz", {});        // sdkkz — ad network adapter, on the object tagged "sdk"
+  eng::ComponentRegistry::add<fkkz>("fkkz", {});          // fkkz — block view
+  eng::ComponentRegistry::add<fkgzkz>("fkgzkz", {});      // fkgzkz — block cell
+  eng::ComponentRegistry::add<sxjkz>("sxjkz", {});        // sxjkz — camera shake, on the main camera
+  eng::ComponentRegistry::add<txkz>("txkz", {});          // txkz — effect controller, on every effect template
+  eng::ComponentRegistry::add<qpkz>("qpkz", {});          // qpkz — safe-area fitter, on one top-anchored element
+  eng::ComponentRegistry::add<sdgzkz>("sdgzkz", {"bh"});  // sdgzkz — shop cell
+  eng::ComponentRegistry::add<qdgzkz>("qdgzkz", {"bh"});  // qdgzkz — sign-in day cell
+  eng::ComponentRegistry::add<rwgzkz>("rwgzkz", {"bh"});  // rwgzkz — task row
+  eng::ComponentRegistry::add<lbgzkz>("lbgzkz", {"bh"});  // lbgzkz — activity box cell
 }
 
 // A new dialog or fly-in under the UI root: the template, its controller, bound at once.

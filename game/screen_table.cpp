@@ -2,9 +2,15 @@
 
 #include "ads/ggxt.h"
 #include "board/yxjmkz.h"
+#include "progression/fkpfjmkz.h"
+#include "progression/qdjmkz.h"
+#include "progression/rwjmkz.h"
+#include "progression/sdjmkz.h"
+#include "progression/ztpfjmkz.h"
 #include "screens/jbxxkz.h"
 #include "screens/jzjmkz.h"
 #include "screens/syjmkz.h"
+#include "screens/szjmkz.h"
 #include "screens/xyjmkz.h"
 #include "screens/ydjmkz.h"
 #include "screens/ysjmkz.h"
@@ -14,8 +20,7 @@
 namespace game {
 
 namespace {
-// Places keep the gaps of the screens still to come (shop, skins, sign-in, tasks, settings,
-// leaderboard), so each of them is one row with its own numbers.
+// Places keep the gap of the leaderboard screen still to come, so it is one row with its own numbers.
 // clang-format off
 const ScreenRow kScreens[] = {
     // field   object     controller                          uicsh  uigb   sjgx
@@ -28,6 +33,12 @@ const ScreenRow kScreens[] = {
     {"zbjm",   "zbjm",    attach<zbjmkz, &Registry::zbjm>,    6,     5,     2},
     {"yxjm",   "yxjm",    attach<yxjmkz, &Registry::yxjm>,    7,     6,     0},
     {"syjm",   "syjm",    attach<syjmkz, &Registry::syjm>,    8,     kNone, kNone},
+    {"sdjm",   "sdjm",    attach<sdjmkz, &Registry::sdjm>,    9,     7,     3},
+    {"fkpfjm", "fkpfjm",  attach<fkpfjmkz, &Registry::fkpfjm>, 10,   8,     4},
+    {"ztpfjm", "ztpfjm",  attach<ztpfjmkz, &Registry::ztpfjm>, 11,   9,     5},
+    {"qdjm",   "qdjm",    attach<qdjmkz, &Registry::qdjm>,    12,    10,    7},
+    {"rwjm",   "rwjm",    attach<rwjmkz, &Registry::rwjm>,    13,    11,    8},
+    {"szjm",   "szjm",    attach<szjmkz, &Registry::szjm>,    14,    12,    9},
     {"ydjm",   "ydjm",    attach<ydjmkz, &Registry::ydjm>,    16,    14,    kNone},
 };
 // clang-format on

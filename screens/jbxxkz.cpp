@@ -17,6 +17,7 @@ void jbxxkz::uicsh() {
   const eng::Binder b(*go, "jbxxjm");
   jbwz = b.component_named<eng::Text>("jbwz");
   kggb = b.object("kggb");
+  b.on_click("sdkg", [this] { sdxs(); });
 }
 
 void jbxxkz::xs() {
@@ -35,7 +36,8 @@ void jbxxkz::sjgx() {
 }
 
 void jbxxkz::sdxs() {
-  // The shop screen itself opens here once it is part of the game; the bar then lies above it.
+  // The shop first, then the bar again so that it lies above the shop.
+  xt::show("sdjm");
   xs();
   if (kggb) kggb->set_active(true);
   play_click();

@@ -16,7 +16,7 @@ class jbxxkz : public ScreenPanel {
   eng::Text* jbwz = nullptr;        // jbwz — coin count
   eng::GameObject* kggb = nullptr;  // kggb — shown while the shop is open from the bar
 
-  // uicsh — bind "jbwz" and "kggb".
+  // uicsh — bind "jbwz", "kggb" and the shop button "sdkg".
   void uicsh() override;
   // xs — show on top and refresh; gb — hide to the back.
   void xs() override;

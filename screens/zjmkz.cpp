@@ -1,6 +1,7 @@
 #include "screens/zjmkz.h"
 
 #include <string>
+#include <string_view>
 
 #include "ads/ggxt.h"
 #include "core/hooks.h"
@@ -10,6 +11,7 @@
 #include "engine/bind.h"
 #include "engine/clock.h"
 #include "engine/widgets.h"
+#include "screens/jbxxkz.h"
 #include "screens/zbjmkz.h"
 
 namespace game {
@@ -30,6 +32,12 @@ void zjmkz::uicsh() {
   b.on_click("bjt", [this] { czsj(); });
   b.on_click("jdmskg", [this] { jdmszb(); });
   b.on_click("wjmskg", [this] { wjmszb(); });
+  for (const char* kg : {"sdkg", "hpkg", "hckg", "tlkg"}) b.on_click(kg, [] { sdxs(); });
+  b.on_click("fkpfkg", [] { fkpfxs(); });
+  b.on_click("ztpfkg", [] { ztpfxs(); });
+  b.on_click("qdkg", [] { qdxs(); });
+  b.on_click("rwkg", [] { rwxs(); });
+  b.on_click("szkg", [] { szxs(); });
   // Every screen panel lies under the same parent; shown ones move to the back of the list, so
   // the menu with only the coin bar in front of it sits second to last.
   const eng::Transform* parent = mtr->parent();
@@ -73,6 +81,40 @@ void zjmkz::wjmszb() {
     xt::yxms = 1;
     if (xt::zbjm) xt::zbjm->wjmszb();
   }
+  play_click();
+}
+
+void zjmkz::sdxs() {
+  if (xt::jbxx) xt::jbxx->sdxs();
+}
+
+namespace {
+// A screen opened from the menu with the coin bar above it.
+void with_coin_bar(std::string_view field) {
+  xt::show(field);
+  xt::show("jbxx");
+  play_click();
+}
+}  // namespace
+
+void zjmkz::fkpfxs() {
+  with_coin_bar("fkpfjm");
+}
+
+void zjmkz::ztpfxs() {
+  with_coin_bar("ztpfjm");
+}
+
+void zjmkz::qdxs() {
+  with_coin_bar("qdjm");
+}
+
+void zjmkz::rwxs() {
+  with_coin_bar("rwjm");
+}
+
+void zjmkz::szxs() {
+  xt::show("szjm");
   play_click();
 }
 

@@ -27,7 +27,7 @@ class zjmkz : public ScreenPanel {
   float cpggdjs = kIdleSeconds;       // cpggdjs — idle seconds left before an interstitial
 
   // uicsh — bind the marks, texts and buttons: background "bjt" restarts the idle time, the
-  // mode buttons "jdmskg" and "wjmskg" open the level flow.
+  // mode buttons "jdmskg" and "wjmskg" open the level flow, the others the screens around it.
   void uicsh() override;
   // xs — show on top and refresh. gb — hide to the back.
   void xs() override;
@@ -40,6 +40,16 @@ class zjmkz : public ScreenPanel {
   void jdmszb();
   // wjmszb — endless mode, only once unlocked: open the endless preparation.
   void wjmszb();
+
+  // sdxs — the shop ("sdkg" and the "+" of hearts and props), through the coin bar.
+  static void sdxs();
+  // fkpfxs, ztpfxs, qdxs, rwxs — block skins, theme skins, sign-in, tasks, with the coin bar.
+  static void fkpfxs();
+  static void ztpfxs();
+  static void qdxs();
+  static void rwxs();
+  // szxs — settings.
+  static void szxs();
 
   // Per frame while shown: the heart countdown text and the idle interstitial.
   void update() override;

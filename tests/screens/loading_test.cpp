@@ -56,11 +56,12 @@ TEST_F(LoadingTest, StaysAtLeastOnePointTwoSecondsWhileTheBarFills) {
   EXPECT_EQ(place("jzjm"), 0);
   EXPECT_FALSE(jz->has_routines());
   EXPECT_EQ(yxsj::kpggcs, 1);  // the splash before it is counted as shown
-  // On to the main menu with the coin bar in front of it.
+  // On to the main menu, the sign-in of a new day over it and the coin bar in front of both.
   EXPECT_TRUE(shown("zjm"));
   EXPECT_TRUE(shown("jbxxjm"));
   EXPECT_EQ(place("jbxxjm"), last_place());
-  EXPECT_EQ(place("zjm"), last_place() - 1);
+  EXPECT_EQ(place("qdjm"), last_place() - 1);
+  EXPECT_EQ(place("zjm"), last_place() - 2);
 }
 
 TEST_F(LoadingTest, AppliesTheSavedSoundSetting) {

@@ -23,6 +23,7 @@ class MenuTest : public test::MenuSceneTest {
     for (YD& y : yxsj::jd->ydlb) y.wc = true;  // the tutorial is behind this player
     yxsj::jzzy();
     xt::xyjm->gb();
+    xt::qdts = false;  // the sign-in was closed once this run: it no longer pops up over the menu
     xt::zjmxs();
     zjm = xt::zjm;
     ASSERT_NE(zjm, nullptr);

@@ -1,0 +1,11 @@
+#include "progression/sdgzkz.h"
+
+#include "engine/data_fields.h"
+
+namespace game {
+
+void sdgzkz::configure(const eng::DataFields& f) {
+  bh = f.get_int("bh", 0);
+}
+
+}  // namespace game
