@@ -1,14 +1,34 @@
-// qdgzkz — sign-in day cell: the day's reward label and its signed mark.
+// qdgzkz — sign-in day cell: the day's reward label, the mark shown once the day is signed, and
+// signing the day in.
 #pragma once
 #include "engine/component.h"
 
+namespace eng {
+class Text;
+}
+
 namespace game {
+
+struct QD;
 
 class qdgzkz : public eng::Component {
  public:
-  int bh = 0;  // bh — set in the scene: the day 0–6
+  int bh = 0;                     // bh — set in the scene: the day 0–6 of the streak
+  eng::GameObject* qd = nullptr;  // qd — the signed mark
+  eng::GameObject* jr = nullptr;  // jr — highlight of the day that signing in today grants
+  eng::Text* jlwz = nullptr;      // jlwz — the text naming the day's rewards
 
   void configure(const eng::DataFields& f) override;
+  // uicsh — bind "qd", "jr" and "jlwz", hide the marks, scale 1. The screen calls it when it
+  // binds, so a cell under a panel that starts hidden is ready for the first refresh.
+  void uicsh();
+  // gzqd — the day in the progress record, looked up each time (a day start or a reset builds
+  // the list anew); null without a record or when the list lacks the day.
+  QD* gzqd() const;
+  // sjgx — show the signed mark exactly when the day is signed, the highlight when it is next.
+  void sjgx();
+  // qrqd — sign this day in with multiplier bs: grant its rewards, one dialog each, then save.
+  void qrqd(int bs);
 };
 
 }  // namespace game

@@ -135,6 +135,11 @@ void ydjmkz::ydxs(YdStep a) {
       show(hint(a));
       set_all(hcslwz, jd->hc);
       break;
+    case YdStep::EndlessUnlocked:
+      // The introduction replaces the sign-in that the way to the menu may have opened.
+      if (ScreenPanel* qd = xt::panel("qdjm")) qd->gb();
+      show(wjmsyd);
+      break;
     case YdStep::EndlessRules:
       show(wjwfyd);
       if (wjfssm)
