@@ -1,9 +1,11 @@
 // The shipped art: every image of the art document's table is there, decodes, has its listed
-// size and an alpha channel; the generator reproduces the shipped bytes exactly.
+// size and an alpha channel, and stretches cleanly between its nine-slice borders; the generator
+// reproduces the shipped bytes exactly.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,37 @@ TEST(ArtFiles, EveryListedImageDecodesWithItsSizeAndAlpha) {
     // Nine-slice borders leave a stretchable middle.
     EXPECT_LT(r.slice[0] + r.slice[2], r.w);
     EXPECT_LE(r.slice[1] + r.slice[3], r.h);
+  }
+}
+
+// A nine-sliced image is stretched between its borders: there every column must be the same and
+// rows may only change smoothly, or a corner piece (a badge, a header band) would be smeared.
+TEST(ArtFiles, NineSliceMiddlesStretchWithoutSmearing) {
+  const int kColumnTolerance = 2, kRowStep = 16;  // premultiplied levels out of 255; a fainter seam is hardly seen
+  for (const Row& r : rows()) {
+    const int l = r.slice[0], b = r.slice[1], rt = r.slice[2], t = r.slice[3];
+    if (l + b + rt + t == 0) continue;
+    SCOPED_TRACE(r.path);
+    SDL_Surface* raw = IMG_Load((kSource / "resources" / r.path).string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    auto at = [s](int x, int y, int k) {
+      const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      return k == 3 ? int(p[3]) : int(p[k]) * p[3] / 255;
+    };
+    int worst_column = 0, worst_row = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = l + 1; x < s->w - rt; ++x)
+        for (int k = 0; k < 4; ++k) worst_column = std::max(worst_column, std::abs(at(x, y, k) - at(l, y, k)));
+    if (b + t > 0)
+      for (int y = t + 1; y < s->h - b; ++y)
+        for (int x = 0; x < s->w; ++x)
+          for (int k = 0; k < 4; ++k) worst_row = std::max(worst_row, std::abs(at(x, y, k) - at(x, y - 1, k)));
+    EXPECT_LE(worst_column, kColumnTolerance) << "columns between the left and right borders differ";
+    EXPECT_LE(worst_row, kRowStep) << "rows between the top and bottom borders change abruptly";
+    SDL_FreeSurface(s);
   }
 }
 

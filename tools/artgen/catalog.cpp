@@ -25,6 +25,7 @@ const std::vector<Asset>& catalog() {
     add_icon_art(v);
     add_ui_art(v);
     add_fx_art(v);
+    add_progression_art(v);
     return v;
   }();
   return all;

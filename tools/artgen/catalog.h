@@ -27,6 +27,7 @@ void add_badge_art(std::vector<Asset>& out);
 void add_icon_art(std::vector<Asset>& out);
 void add_ui_art(std::vector<Asset>& out);
 void add_fx_art(std::vector<Asset>& out);
+void add_progression_art(std::vector<Asset>& out);
 
 // All images in a fixed order.
 const std::vector<Asset>& catalog();
