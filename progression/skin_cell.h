@@ -1,0 +1,136 @@
+// What the block-skin and theme-skin screens share: a skin cell (its entry, the lock with the buy
+// button, the chosen mark, buying and choosing), building the cells once from their template, and
+// placing them by sibling order inside the scrolling content "gzbj".
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/hooks.h"
+#include "core/jd.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "core/yzwt.h"
+#include "engine/bind.h"
+#include "engine/component.h"
+#include "engine/widgets.h"
+
+namespace game {
+
+// pfgzkz — skin cell: one skin of its kind, owned (select) or locked (price and buy button).
+// The entry is looked up in the live record by skin index at every use, never kept: a record
+// replaced during the run (a reset save) leaves no cell pointing into the old one.
+class pfgzkz : public eng::Component {
+ public:
+  eng::Transform* mtr = nullptr;    // mtr — the cell's transform
+  int bh = 0;                       // bh — skin index
+  int lx = 0;                       // lx — kind: 0 block skin, 1 theme skin
+  eng::GameObject* xz = nullptr;    // xz — mark of the chosen skin
+  eng::GameObject* sdkg = nullptr;  // sdkg — the lock with the buy button
+  eng::Text* jgwz = nullptr;        // jgwz — price
+
+  // gzpf — this cell's skin entry in the live record; null without a record or past a short list.
+  PF* gzpf() const {
+    JD* jd = yxsj::jd.get();
+    if (!jd || bh < 0) return nullptr;
+    std::vector<PF>& lb = lx == 0 ? jd->fkpflb : jd->ztpflb;
+    return static_cast<std::size_t>(bh) < lb.size() ? &lb[static_cast<std::size_t>(bh)] : nullptr;
+  }
+  // xzbh — the chosen skin index of this kind in the live record.
+  static int* xzbh(int kind) {
+    JD* jd = yxsj::jd.get();
+    if (!jd) return nullptr;
+    return kind == 0 ? &jd->fkpfbh : &jd->ztpfbh;
+  }
+
+  // sjgx — owned: first sibling, "xz" when chosen; locked: last sibling with "sdkg" and the price.
+  // A skin the record does not hold (a damaged save's short list) is hidden at the end.
+  void sjgx() {
+    eng::set_active_if_present(xz, false);
+    eng::set_active_if_present(sdkg, false);
+    const PF* pf = gzpf();
+    game_object().set_active(pf != nullptr);
+    if (!pf) {
+      mtr->set_as_last_sibling();
+      return;
+    }
+    if (pf->zt == 1) {
+      mtr->set_as_first_sibling();
+      const int* xzd = xzbh(lx);
+      eng::set_active_if_present(xz, xzd && *xzd == bh);
+    } else {
+      mtr->set_as_last_sibling();
+      eng::set_active_if_present(sdkg, true);
+      if (jgwz) jgwz->text = std::to_string(pf->jg);
+    }
+  }
+
+  // gmpf — buy: a locked skin with coins enough becomes owned and chosen, the coins are paid,
+  // every screen refreshes (and the record is saved), the unlock sound plays. Otherwise nothing.
+  void gmpf() {
+    PF* pf = gzpf();
+    JD* jd = yxsj::jd.get();
+    if (!pf || pf->zt == 1 || jd->jb < pf->jg) return;
+    pf->zt = 1;
+    *xzbh(lx) = bh;
+    jd->jb -= pf->jg;
+    xt::sjgx();
+    play_effect_sound("Unlock");
+  }
+
+  // xzpf — choose an owned skin, saved at once with the global refresh; a locked one changes
+  // nothing (the screens still refresh).
+  void xzpf() {
+    const PF* pf = gzpf();
+    if (pf && pf->zt == 1) *xzbh(lx) = bh;
+    xt::sjgx();
+  }
+
+ protected:
+  // The parts both kinds have: "xz", "sdkg" (click buys), "jgwz"; then skin b of kind k.
+  void bind_common(const eng::Binder& b, int kind, int skin) {
+    mtr = &transform();
+    lx = kind;
+    bh = skin;
+    xz = b.object("xz");
+    jgwz = b.component_named<eng::Text>("jgwz");
+    b.on_click("sdkg", [this] { gmpf(); });
+    sdkg = b.object("sdkg");
+  }
+};
+
+// gzsc — the n cells of a skin screen, built once: template mb instantiated under gzbj, named
+// mb + index, given cell component Cell and csh(index), in index order. Building stops at a
+// missing template (logged by instantiate).
+template <class Cell>
+void gzsc(std::vector<Cell*>& gzlb, eng::Transform& gzbj, std::string_view mb, int n) {
+  if (!gzlb.empty()) return;
+  for (int b = 0; b < n; ++b) {
+    eng::GameObject* o = instantiate(mb, gzbj.game_object());
+    if (!o) return;
+    o->set_name(std::string(mb) + std::to_string(b));
+    Cell& c = o->add_component<Cell>();
+    c.csh(b);
+    gzlb.push_back(&c);
+  }
+}
+
+// pfpl — the shown cells of gzbj placed by sibling order, lie to a row at pitch jj, rows filled
+// downwards from the content's top edge and centred across (a strip is one row of every cell):
+// the content's rectangle is what a scroll view slides under its window.
+inline void pfpl(eng::Transform& gzbj, int lie, eng::Vec2 jj) {
+  const float top = gzbj.size().y * 0.5f;
+  int i = 0;
+  for (int k = 0; k < gzbj.child_count(); ++k) {
+    eng::Transform& t = gzbj.child(k);
+    if (!t.game_object().active_self()) continue;
+    const int col = i % lie;
+    const int row = i / lie;
+    t.set_local_position({(static_cast<float>(col) - static_cast<float>(lie - 1) * 0.5f) * jj.x,
+                          top - (static_cast<float>(row) + 0.5f) * jj.y});
+    ++i;
+  }
+}
+
+}  // namespace game
