@@ -7,6 +7,7 @@
 #include "engine/data_fields.h"
 #include "engine/particle_system.h"
 #include "engine/physics2d.h"
+#include "engine/scroll_view.h"
 #include "engine/template_tree.h"
 #include "engine/widgets.h"
 
@@ -72,6 +73,7 @@ void register_engine_components() {
       "ParticleSystem", {"duration", "looping", "play_on_start", "burst", "rate", "lifetime", "speed", "direction",
                          "spread", "gravity", "size", "color_start", "color_end", "sprite", "stop_action"});
   ComponentRegistry::add<Animator>("Animator", {"states", "default"});
+  ComponentRegistry::add<ScrollView>("ScrollView", {"content", "axis", "wheel_step", "clip"});
 }
 
 }  // namespace eng
