@@ -7,6 +7,7 @@
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
 #include "core/hooks.h"
+#include "core/screen_panel.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/animator.h"
@@ -85,7 +86,8 @@ int yxjmkz::fsjc(bool xhc) const {
   int best = 0;
   for (const fkgzkz* c : cells())
     if (c->fk && c->fk->gzfk && c->xhc == xhc) best = std::max(best, c->fk->gzfk->fs);
-  // The daily task screen refreshes here once it is part of the game.
+  // The daily task screen follows the board (it returns at once while hidden).
+  if (ScreenPanel* p = xt::panel("rwjm")) p->sjgx();
   return best;
 }
 
