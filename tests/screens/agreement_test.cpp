@@ -73,7 +73,7 @@ TEST_F(AgreementTest, TheTwoTextsOpenAboveTheAgreementAndClose) {
   };
   for (const Case& c : {Case{"yszcxs", "yszc", "yhxy", "yszcgb"}, Case{"yhxyxs", "yhxy", "yszc", "yhxygb"}}) {
     SCOPED_TRACE(c.button);
-    ASSERT_TRUE(press(c.button));
+    ASSERT_TRUE(eng::Input::click(*obj("xyjm").find_descendant(c.button)));
     EXPECT_TRUE(shown(c.page));
     EXPECT_FALSE(shown(c.other));
     EXPECT_EQ(place("ysjm"), last_place());
