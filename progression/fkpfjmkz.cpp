@@ -1,5 +1,6 @@
 #include "progression/fkpfjmkz.h"
 
+#include "engine/scroll_view.h"
 #include "progression/fkpfgzkz.h"
 
 namespace game {
@@ -14,12 +15,14 @@ void fkpfjmkz::uicsh() {
   go = &game_object();
   mtr = &transform();
   const eng::Binder b(*go, "fkpfjm");
+  gzsk = b.component_named<eng::ScrollView>("gzsk");
   gzbj = b.component_named<eng::Transform>("gzsk/gzbj");
   b.on_click("gb", [this] { kg(); });
 }
 
 void fkpfjmkz::xs() {
   show_screen(*go);
+  if (gzsk) gzsk->scroll_to(0);
   sjgx();
 }
 

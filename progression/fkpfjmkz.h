@@ -4,20 +4,25 @@
 
 #include "core/screen_panel.h"
 
+namespace eng {
+class ScrollView;
+}
+
 namespace game {
 
 class fkpfgzkz;
 
 class fkpfjmkz : public ScreenPanel {
  public:
-  eng::GameObject* go = nullptr;   // go — the panel's own object
-  eng::Transform* mtr = nullptr;   // mtr — the panel's own transform
-  eng::Transform* gzbj = nullptr;  // gzbj — the scrolling content holding the cells
-  std::vector<fkpfgzkz*> gzlb;     // gzlb — the cells, in skin index order
+  eng::GameObject* go = nullptr;    // go — the panel's own object
+  eng::Transform* mtr = nullptr;    // mtr — the panel's own transform
+  eng::ScrollView* gzsk = nullptr;  // gzsk — the list's window, scrolling gzbj
+  eng::Transform* gzbj = nullptr;   // gzbj — the scrolling content holding the cells
+  std::vector<fkpfgzkz*> gzlb;      // gzlb — the cells, in skin index order
 
-  // uicsh — bind "gzbj" and the close button "gb".
+  // uicsh — bind "gzsk", "gzbj" and the close button "gb".
   void uicsh() override;
-  // xs — show on top and refresh. gb — hide to the back.
+  // xs — show on top with the list at its start, and refresh. gb — hide to the back.
   void xs() override;
   void gb() override;
   // sjgx — refresh while shown: build the cells if needed, refresh each, place them in order.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/scroll_view.h"
 #include "progression/ztpfgzkz.h"
 
 namespace game {
@@ -16,12 +17,14 @@ void ztpfjmkz::uicsh() {
   mtr = &transform();
   const eng::Binder b(*go, "ztpfjm");
   zttp = b.component_named<eng::Image>("zttp");
+  gzsk = b.component_named<eng::ScrollView>("gzsk");
   gzbj = b.component_named<eng::Transform>("gzsk/gzbj");
   b.on_click("gb", [this] { kg(); });
 }
 
 void ztpfjmkz::xs() {
   show_screen(*go);
+  if (gzsk) gzsk->scroll_to(0);
   sjgx();
 }
 

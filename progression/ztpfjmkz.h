@@ -6,7 +6,8 @@
 
 namespace eng {
 class Image;
-}
+class ScrollView;
+}  // namespace eng
 
 namespace game {
 
@@ -14,15 +15,16 @@ class ztpfgzkz;
 
 class ztpfjmkz : public ScreenPanel {
  public:
-  eng::GameObject* go = nullptr;   // go — the panel's own object
-  eng::Transform* mtr = nullptr;   // mtr — the panel's own transform
-  eng::Transform* gzbj = nullptr;  // gzbj — the scrolling content holding the cells
-  std::vector<ztpfgzkz*> gzlb;     // gzlb — the cells, in theme index order
-  eng::Image* zttp = nullptr;      // zttp — the chosen theme's picture
+  eng::GameObject* go = nullptr;    // go — the panel's own object
+  eng::Transform* mtr = nullptr;    // mtr — the panel's own transform
+  eng::ScrollView* gzsk = nullptr;  // gzsk — the list's window, scrolling gzbj
+  eng::Transform* gzbj = nullptr;   // gzbj — the scrolling content holding the cells
+  std::vector<ztpfgzkz*> gzlb;      // gzlb — the cells, in theme index order
+  eng::Image* zttp = nullptr;       // zttp — the chosen theme's picture
 
-  // uicsh — bind "zttp", "gzbj" and the close button "gb".
+  // uicsh — bind "zttp", "gzsk", "gzbj" and the close button "gb".
   void uicsh() override;
-  // xs — show on top and refresh. gb — hide to the back.
+  // xs — show on top with the list at its start, and refresh. gb — hide to the back.
   void xs() override;
   void gb() override;
   // sjgx — refresh while shown: the chosen theme's picture, then build the cells if needed,
