@@ -7,6 +7,7 @@
 
 #include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
 #include "engine/sdl/image_geometry.h"
 #include "engine/widgets.h"
 
@@ -83,11 +84,11 @@ void SceneRenderer::draw(Scene& scene, const Letterbox& box) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect clip = to_rect(content);
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = to_rect(content);
+  SDL_RenderSetClipRect(renderer_, &clip_);
   const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
   SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  SDL_RenderFillRect(renderer_, &clip_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   for (auto& child : scene.root().children()) draw_object(*child, 1.0f, false);
@@ -109,7 +110,24 @@ void SceneRenderer::draw_object(GameObject& obj, float alpha, bool off) {
     else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()))
       draw_particles(*ps, a, off);
   }
+  if (!ScrollView::clipping(obj)) {
+    for (auto& child : obj.children()) draw_object(*child, a, off);
+    return;
+  }
+  // A scrolling viewport: what lies below it shows only inside its rectangle (and inside every
+  // viewport around it).
+  const SDL_Rect outer = clip_;
+  const SDL_Rect own = to_rect(to_screen(obj.transform().world_rect()));
+  // Nothing of it shows: nothing is drawn (some SDL releases and backends take an empty clip
+  // rectangle for no clipping at all).
+  if (!SDL_IntersectRect(&outer, &own, &clip_)) {
+    clip_ = outer;
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, &clip_);
   for (auto& child : obj.children()) draw_object(*child, a, off);
+  clip_ = outer;
+  SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void SceneRenderer::draw_image(const Image& image, const Transform& t, float alpha, bool off) {

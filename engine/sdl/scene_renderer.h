@@ -2,8 +2,11 @@
 // headless software surface. Objects are drawn in hierarchy order (parents before children,
 // later siblings on top), inactive ones skipped, with group opacity multiplied down the tree;
 // each object's images, texts and particles in the order of its components. A button or toggle
-// that cannot be used is drawn grey, with everything under it.
+// that cannot be used is drawn grey, with everything under it. What lies below a clipping
+// ScrollView is drawn only inside its viewport's rectangle (nested ones intersect).
 #pragma once
+#include <SDL.h>
+
 #include "engine/sdl/font_finder.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/shape_painter.h"
@@ -42,7 +45,8 @@ class SceneRenderer {
   TextCache texts_;
   ShapePainter shapes_;
   Letterbox box_;
-  Vec2 offset_;  // the camera's viewport offset in pixels
+  Vec2 offset_;      // the camera's viewport offset in pixels
+  SDL_Rect clip_{};  // the renderer's clip rectangle now: the picture's, cut down by the viewports around
 };
 
 }  // namespace eng::sdl

@@ -1,5 +1,5 @@
 // The window backend: a resizable SDL window showing the reference space letterboxed, pointer
-// and key events fed to Input, and the game's audio through SDL_mixer.
+// (press, motion, wheel) and key events fed to Input, and the game's audio through SDL_mixer.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -116,6 +116,15 @@ class WindowBackend : public Backend {
     return box_.to_reference(x * static_cast<float>(pixel_w_), y * static_cast<float>(pixel_h_));
   }
 
+  // A wheel turned (or a touchpad swiped) over the window, at the mouse's place. Its vertical
+  // notches scroll, up toward a list's start; a sideways-only turn scrolls as well, right toward
+  // the end, so a horizontal strip answers a tilting wheel.
+  void wheel(Scene& scene, const SDL_MouseWheelEvent& w) {
+    const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const float notches = w.preciseY != 0 ? w.preciseY : -w.preciseX;
+    if (notches != 0) Input::wheel(scene, window_point(w.mouseX, w.mouseY), notches * flip);
+  }
+
   void handle(Scene& scene, const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
@@ -144,11 +153,20 @@ class WindowBackend : public Backend {
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           Input::release(scene, window_point(e.button.x, e.button.y));
         break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::move(scene, window_point(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) wheel(scene, e.wheel);
+        break;
       case SDL_FINGERDOWN:
         if (finger_down_) break;  // one pointer at a time: further fingers are ignored
         finger_down_ = true;
         finger_ = e.tfinger.fingerId;
         Input::press(scene, finger_point(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        if (finger_down_ && e.tfinger.fingerId == finger_) Input::move(scene, finger_point(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_FINGERUP:
         if (!finger_down_ || e.tfinger.fingerId != finger_) break;
