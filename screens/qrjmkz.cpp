@@ -60,6 +60,10 @@ void qrjmkz::uicsh() {
   if (gbkg) gb_bottom_ = rel_y(&gbkg->transform()) - bottom;
 }
 
+void qrjmkz::start() {
+  if (mtr) mtr->set_as_last_sibling();
+}
+
 void qrjmkz::sy(const std::string& wz, bool pb, wtq ss, const std::string& p, bool fz) {
   mtr->set_as_last_sibling();
   mtr->set_local_position({0, 0});

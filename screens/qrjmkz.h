@@ -40,6 +40,9 @@ class qrjmkz : public eng::Component {
   void qd();
   // gb — close without the callback: the "Click" sound, then the dialog is destroyed.
   void gb();
+  // A dialog opened while a screen was being shown (a hint of the task screen, with the coin bar
+  // shown after it) is raised above what was shown after it, before it is first drawn.
+  void start() override;
 
   // The card's line count for a text: newlines + 1, or (pb) the text cut into pieces of 15
   // UTF-16 units (one piece up to 10) plus the newlines inside it.

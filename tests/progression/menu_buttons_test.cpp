@@ -67,3 +67,18 @@ TEST_F(MenuButtonsTest, TheSignInPopsUpOnTheWayToTheMenuUntilClosedOnce) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(MenuButtonsTest, AHintOfAScreenOpenedFromTheMenuLiesAboveTheCoinBar) {
+  jd->hyd = 20;  // the first box is ready: the task screen says so when it opens
+  ASSERT_TRUE(press_in("zjm", "rwkg"));
+  frames(1);
+  ASSERT_EQ(dialogs(), std::vector<std::string>{"点击宝箱领取活跃奖励"});
+  EXPECT_NE(xt::uihb->child(last_place()).game_object().get_component<qrjmkz>(), nullptr);
+  EXPECT_EQ(place("jbxxjm"), last_place() - 1);
+}
+
+}  // namespace
+}  // namespace game::test
