@@ -31,9 +31,32 @@ struct Command {
   const char* name;
   const char* extra;  // the one further key it takes, or null
 };
-const Command kCommands[] = {{"step", nullptr},       {"tap", nullptr},     {"tap_at", nullptr}, {"find", nullptr},
-                             {"state", nullptr},      {"clock", nullptr},   {"pause", nullptr},  {"key", "down"},
-                             {"screenshot", nullptr}, {"children", nullptr}};
+const Command kCommands[] = {{"step", nullptr},       {"tap", nullptr},      {"tap_at", nullptr}, {"find", nullptr},
+                             {"state", nullptr},      {"clock", nullptr},    {"pause", nullptr},  {"key", "down"},
+                             {"screenshot", nullptr}, {"children", nullptr}, {"drag", "frames"},  {"wheel", "notches"}};
+constexpr std::int64_t kMaxDragFrames = 600;  // ten seconds of a finger on the glass
+constexpr std::int64_t kMaxNotches = 1000;
+
+// [x, y] in reference units.
+eng::Vec2 point_of(const json& v, const std::string& what) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || !std::isfinite(v[0].get<double>()) ||
+      !std::isfinite(v[1].get<double>()))
+    throw Refusal(what + " needs [x, y] in reference units");
+  return {v[0].get<float>(), v[1].get<float>()};
+}
+
+// A whole number within [low, high] under key, or fallback when the key is absent.
+std::int64_t whole_arg(const json& cmd, const char* key, std::int64_t fallback, std::int64_t low, std::int64_t high) {
+  if (!cmd.contains(key)) return fallback;
+  const json& v = cmd[key];
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+  if (!v.is_number_integer()) throw Refusal(std::string("\"") + key + "\" needs a whole number from " + range);
+  // A number beyond high may not fit an int64: compare it unsigned first.
+  const bool fits = (!v.is_number_unsigned() || v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)) &&
+                    v.get<std::int64_t>() >= low && v.get<std::int64_t>() <= high;
+  if (!fits) throw Refusal(std::string("\"") + key + "\" needs a whole number from " + range);
+  return v.get<std::int64_t>();
+}
 
 std::string text(const ojson& j) {
   return j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -129,13 +152,20 @@ std::optional<std::string> Driver::handle(std::string_view line) {
       if (!interactable) throw Refusal("not interactable");
       eng::Input::click(o);
     } else if (name == "tap_at") {
-      const json& v = cmd["tap_at"];
-      if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-          !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>()))
-        throw Refusal("\"tap_at\" needs [x, y] in reference units");
-      const eng::Vec2 p{v[0].get<float>(), v[1].get<float>()};
-      eng::GameObject* hit = eng::Input::tap(scene_, p);
+      eng::GameObject* hit = eng::Input::tap(scene_, point_of(cmd["tap_at"], "\"tap_at\""));
       answer["hit"] = hit ? ojson(hit->path()) : ojson(nullptr);
+    } else if (name == "drag") {
+      const json& v = cmd["drag"];
+      if (!v.is_array() || v.size() != 2) throw Refusal("\"drag\" needs [[x0, y0], [x1, y1]] in reference units");
+      const eng::Vec2 from = point_of(v[0], "\"drag\"'s start");
+      const eng::Vec2 to = point_of(v[1], "\"drag\"'s end");
+      answer["hit"] = drag(from, to, whole_arg(cmd, "frames", 10, 1, kMaxDragFrames));
+      answer["frame"] = eng::Time::frame();
+    } else if (name == "wheel") {
+      const eng::Vec2 at = point_of(cmd["wheel"], "\"wheel\"");
+      const auto notches = static_cast<float>(whole_arg(cmd, "notches", 1, -kMaxNotches, kMaxNotches));
+      eng::GameObject* list = eng::Input::wheel(scene_, at, notches);
+      answer["scrolled"] = list ? ojson(list->path()) : ojson(nullptr);
     } else if (name == "find") {
       answer = describe(object_at(scene_, string_arg(cmd, "find")));
     } else if (name == "state") {
@@ -175,6 +205,22 @@ std::optional<std::string> Driver::handle(std::string_view line) {
     return text(refused);
   }
   return text(answer);
+}
+
+nlohmann::ordered_json Driver::drag(eng::Vec2 from, eng::Vec2 to, std::int64_t steps) {
+  eng::GameObject* hit = eng::Input::press(scene_, from);
+  const ojson pressed = hit ? ojson(hit->path()) : ojson(nullptr);  // the path now: a frame may destroy it
+  try {
+    for (std::int64_t i = 1; i <= steps; ++i) {
+      eng::Input::move(scene_, eng::Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+      if (!paused_ && !eng::Application::quit_requested()) run_frame_();
+    }
+  } catch (...) {
+    eng::Input::cancel();  // a frame failed: the finger is lifted without a click
+    throw;
+  }
+  eng::Input::release(scene_, to);
+  return pressed;
 }
 
 void Driver::run(std::istream& in, std::ostream& out) {

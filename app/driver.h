@@ -1,9 +1,11 @@
 // Driver: plays the game from a script. One JSON command per line in, one JSON answer per line out
-// (step, tap, tap_at, find, state, clock, pause, key, screenshot); a line that cannot be carried
-// out answers ok:false with the reason and changes nothing.
+// (step, tap, tap_at, drag, wheel, find, state, clock, pause, key, screenshot, children); a line
+// that cannot be carried out answers ok:false with the reason and changes nothing.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 namespace eng {
 class Backend;
 class Scene;
+struct Vec2;
 }  // namespace eng
 
 namespace app {
@@ -29,6 +32,10 @@ class Driver {
   bool paused() const { return paused_; }
 
  private:
+  // A press at from, the pointer moved to `to` in `steps` even steps with a frame after each,
+  // and a release; the path of what the press hit (or null).
+  nlohmann::ordered_json drag(eng::Vec2 from, eng::Vec2 to, std::int64_t steps);
+
   eng::Scene& scene_;
   eng::Backend& backend_;
   std::function<void()> run_frame_;
