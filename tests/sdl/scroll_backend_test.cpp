@@ -1,16 +1,21 @@
-// A scrolling list's viewport clips what lies below it in the drawn frame: cells scrolled out of
-// the window leave no pixel, a cell across its edge is cut there, nested viewports intersect, an
-// empty one shows nothing, the clip follows a camera shake, and what comes after is drawn whole.
+// The backends' side of scrolling lists. A viewport clips what lies below it in the drawn frame:
+// cells scrolled out of the window leave no pixel, a cell across its edge is cut there, nested
+// viewports intersect, an empty one shows nothing, the clip follows a camera shake, and what comes
+// after is drawn whole. And the window's mouse, finger and wheel events reach the list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/input.h"
 #include "engine/resource_index.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "engine/scroll_view.h"
 #include "engine/sdl/backend.h"
 #include "engine/widgets.h"
 #include "tests/sdl/sdl_fixture.h"
 
-namespace eng::sdl::scroll_clip {
+namespace eng::sdl::scroll_backend {
 namespace {
 using testing::Picture;
 using testing::Rgba;
@@ -84,5 +89,88 @@ TEST_F(ScrollClip, WhatLiesOutsideAViewportIsNotDrawn) {
   }
 }
 
+SDL_Event mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+SDL_Event wheel(float up, float right, bool flipped) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseY = up;
+  e.wheel.preciseX = right;
+  e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.mouseX = 270;  // the middle of the 540 × 960 window: the list
+  e.wheel.mouseY = 480;
+  return e;
+}
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+// Events pushed into SDL's queue as the system would deliver them to a 540 × 960 window (half
+// the reference size), and the scroll they leave the list at.
+TEST(WindowPointer, MouseFingerAndWheelEventsReachTheList) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a caller's choice wins
+  Scene scene;
+  register_engine_components();
+  GameObject& ui = SceneLoader::build(scene, R"({"name": "list", "size": [600, 400],
+      "components": {"ScrollView": {"content": "rows"}}, "children": [{"name": "rows", "size": [600, 1000],
+      "children": [{"name": "b", "pos": [0, 0], "size": [600, 1000], "components": {"Image": {}, "Button": {}}}]}]})",
+                                      nullptr);
+  int clicks = 0;
+  ui.find_descendant("b")->get_component<Button>()->add_listener([&] { ++clicks; });
+  reset_platform_state();
+  BackendOptions options;
+  options.audio = false;
+  options.vsync = false;
+  std::unique_ptr<Backend> window;
+  try {
+    window = make_window_backend(options);
+  } catch (const std::runtime_error& e) {
+    GTEST_SKIP() << "no window here: " << e.what();
+  }
+  scene.update();
+  ScrollView& list = *ui.get_component<ScrollView>();
+
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    float scroll;
+  } cases[] = {
+      {"a mouse drag 100 pixels up",
+       {mouse(SDL_MOUSEBUTTONDOWN, 270, 520), mouse(SDL_MOUSEMOTION, 270, 470), mouse(SDL_MOUSEMOTION, 270, 420),
+        mouse(SDL_MOUSEBUTTONUP, 270, 420)},
+       200},
+      {"a wheel notch toward the player", {wheel(-1, 0, false)}, 320},
+      {"the same on a flipped wheel", {wheel(1, 0, true)}, 440},
+      {"a wheel tilted right", {wheel(0, 1, false)}, 560},
+      {"a finger drag down, a second finger ignored",
+       {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERMOTION, 8, 0.5f, 0.0f),
+        finger(SDL_FINGERMOTION, 7, 0.5f, 0.6f), finger(SDL_FINGERUP, 7, 0.5f, 0.6f)},
+       560 - 192},
+  };
+  for (auto& c : cases) {
+    for (SDL_Event e : c.events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    window->poll_events(scene);
+    EXPECT_FLOAT_EQ(list.scroll(), c.scroll) << c.what;
+  }
+  EXPECT_EQ(clicks, 0);
+  reset_platform_state();
+}
+
 }  // namespace
-}  // namespace eng::sdl::scroll_clip
+}  // namespace eng::sdl::scroll_backend
