@@ -9,7 +9,9 @@
 // the viewport's left edge (horizontal): lay the cells out downwards from the content's top, or
 // rightwards from its left. Scrolling by d moves the content d units up (vertical) or left
 // (horizontal), from 0 to max_scroll() = extent − the viewport's length (0 for a content that
-// fits, which then stays at the start), so no gap ever opens at either end.
+// fits, which then stays at the start), so no gap ever opens at either end. A content's rectangle
+// is centred on its position, so in a content of height H a row of height h, k rows down, sits at
+// local y = H/2 − h/2 − k·h (and a column w wide, k across, at x = −W/2 + w/2 + k·w).
 #pragma once
 #include <string>
 
@@ -18,6 +20,7 @@
 
 namespace eng {
 
+// ScrollView — the viewport of a scrolling list: slides its content child, clips what lies below.
 class ScrollView : public Component {
  public:
   enum class Axis { Vertical, Horizontal };
