@@ -46,8 +46,9 @@ void sdkkz::fetch_host() {
 void sdkkz::csh() {
   // callbackmethod — the network's answer to its start, logged only.
   network().init([](bool success, const std::string& message) {
-    eng::Log::debug(std::string(17, '`') + "初始化" + std::string(6, '`') + (success ? "True" : "False") + "-----" +
-                    message);
+    std::string line(17, '`');
+    line.append("初始化").append(6, '`').append(success ? "True" : "False").append("-----").append(message);
+    eng::Log::debug(line);
   });
 }
 

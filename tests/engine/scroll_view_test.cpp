@@ -139,8 +139,9 @@ TEST_F(ScrollViewTest, ADragMovesTheContentWithTheFingerAndClicksNothing) {
     for (int i = 1; i <= 10; ++i) {
       Input::move(scene, Vec2::lerp(c.from, c.to, static_cast<float>(i) / 10));
       step();
-      if (c.moved > 0 && i > 1)
+      if (c.moved > 0 && i > 1) {
         EXPECT_NEAR(row(3).transform().position().y - before, (c.to.y - c.from.y) * i / 10, 1e-3);
+      }
     }
     Input::release(scene, c.to);
     EXPECT_EQ(clicked.size(), static_cast<std::size_t>(c.clicks));
