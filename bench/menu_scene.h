@@ -1,0 +1,64 @@
+// MenuScene: the shipped scene loaded headless over a scratch data folder, with a player past the
+// agreement and the tutorial standing on the main menu (the sign-in no longer pops up by itself).
+// The fixture of the benchmarks of the screens around the menu.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/xt.h"
+#include "core/yxsj.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/storage.h"
+#include "game/compose.h"
+#include "game/reset.h"
+#include "screens/xyjmkz.h"
+
+namespace bench {
+
+struct MenuScene {
+  std::filesystem::path dir;
+  std::unique_ptr<eng::Scene> scene;
+
+  explicit MenuScene(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() / ("quillaby_bench_" + name)) {
+    eng::Log::set_level(eng::LogLevel::Error);
+    std::filesystem::remove_all(dir);
+    eng::Storage::set_root(dir.string());
+    eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
+    eng::register_engine_components();
+    game::compose();
+    game::reset_run_state();
+    eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
+    eng::Random::seed(1);
+    scene = std::make_unique<eng::Scene>();
+    eng::SceneLoader::load_scene(*scene, "scene/main");
+    frame();
+    game::yxsj::jzzy();
+    for (game::YD& y : game::yxsj::jd->ydlb) y.wc = true;
+    game::xt::xyjm->gb();
+    game::xt::qdts = false;
+    game::xt::zjmxs();
+    frame();
+  }
+  ~MenuScene() {
+    scene.reset();
+    game::reset_run_state();
+    std::filesystem::remove_all(dir);
+  }
+  MenuScene(const MenuScene&) = delete;
+  MenuScene& operator=(const MenuScene&) = delete;
+
+  // One frame of logic as the app runs it (no drawing).
+  void frame() {
+    eng::Time::tick();
+    scene->update();
+  }
+};
+
+}  // namespace bench
