@@ -18,6 +18,12 @@ namespace {
 // A save is waiting for the end of the frame.
 bool g_save_waiting = false;
 
+// The screen table, and per row the controller attached in this scene (null: not attached).
+std::span<const ScreenRow> g_table;
+std::vector<ScreenPanel*> g_panels;
+// The attached controllers in the order of each pass.
+std::vector<ScreenPanel*> g_uicsh, g_uigb, g_sjgx;
+
 // Saves once at the end of the current frame however many changes the frame makes (a merge
 // chain refreshes many times in one frame); outside a frame (a tap's handler) at once.
 void save_at_frame_end() {
@@ -30,15 +36,15 @@ void save_at_frame_end() {
   g_save_waiting = true;
   scene->at_frame_end([] {
     g_save_waiting = false;
-    if (yxsj::jd) yxsj::bcjd();
+    if (!yxsj::jd) return;
+    const auto last = eng::LocalTime::parse(yxsj::jd->jlsj);
+    yxsj::bcjd();
+    // The first save past midnight ran the day start after the screens were refreshed: they show
+    // the new day's goods, tasks and sign-in again.
+    if (last && eng::Clock::now().day_number() > last->day_number())
+      for (ScreenPanel* p : g_sjgx) p->sjgx();
   });
 }
-
-// The screen table, and per row the controller attached in this scene (null: not attached).
-std::span<const ScreenRow> g_table;
-std::vector<ScreenPanel*> g_panels;
-// The attached controllers in the order of each pass.
-std::vector<ScreenPanel*> g_uicsh, g_uigb, g_sjgx;
 
 // The controllers of the rows that take part in a pass (place != kNone), ordered by place.
 std::vector<ScreenPanel*> pass_order(int ScreenRow::*place) {
