@@ -109,6 +109,7 @@ ojson describe(eng::GameObject& o) {
   if (auto* img = o.get_component<eng::Image>()) {
     a["color"] = {img->color.r, img->color.g, img->color.b, img->color.a};
     a["fill"] = img->fill_amount;
+    if (img->sprite) a["sprite"] = img->sprite->path;
   }
   return a;
 }

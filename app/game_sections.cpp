@@ -28,7 +28,7 @@ nlohmann::ordered_json marks(const game::FK& f) {
   return m;
 }
 
-// Every block cell of the board with its world position, kind, state and record.
+// Every block cell of the board with its world position, kind, state and record (skin "pf" last).
 void board(nlohmann::ordered_json& j) {
   j = nlohmann::ordered_json::array();
   if (!game::xt::yxjm) return;
@@ -41,6 +41,7 @@ void board(nlohmann::ordered_json& j) {
     e["marks"] = f ? marks(*f) : nlohmann::ordered_json::array();
     e["xhc"] = c->xhc;
     e["xfs"] = c->xfs;
+    e["pf"] = f ? f->pfbh : 0;
     j.push_back(std::move(e));
   }
 }
@@ -51,7 +52,8 @@ void previews(nlohmann::ordered_json& j) {
   if (!game::xt::yxjm) return;
   for (const game::fkkz* v : {game::xt::yxjm->fk0, game::xt::yxjm->fk1}) {
     const game::FK* f = v ? v->gzfk.get() : nullptr;
-    j.push_back(f ? nlohmann::ordered_json{{"fs", f->fs}, {"bh", f->bh}, {"hc", f->hc}} : nlohmann::ordered_json());
+    j.push_back(f ? nlohmann::ordered_json{{"fs", f->fs}, {"bh", f->bh}, {"hc", f->hc}, {"pf", f->pfbh}}
+                  : nlohmann::ordered_json());
   }
 }
 

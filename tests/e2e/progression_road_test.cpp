@@ -1,7 +1,7 @@
-// The screens around the main menu as a player meets them, through the driver: a first run and a
-// veteran each reach the shop, both skin screens, the sign-in, the tasks and the settings from the
-// menu and come back; along the way the veteran signs in by video, buys hearts with coins, and
-// sees owned skins listed first.
+// The screens around the main menu as a player meets them, through the driver: a first run and
+// veterans each reach the shop, both skin screens, the sign-in, the tasks and the settings from the
+// menu and come back; along the way they sign in by video, buy hearts with coins, see owned skins
+// listed first, and choose a skin and a theme that the next game shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "driver_process.h"
+#include "road_fixture.h"  // launch
 
 namespace {
 
@@ -154,6 +155,51 @@ TEST_F(ProgressionRoad, AVeteranBuysHeartsAndSeesOwnedSkinsFirst) {
 
   visit_every_screen(game);
   EXPECT_EQ(game.finish(), 0);
+}
+
+TEST_F(ProgressionRoad, ASkinAndAThemeChosenOnTheirScreensAreKeptAndShowInTheNextGame) {
+  json blocks = json::array(), themes = json::array();
+  for (int b = 0; b < 10; ++b) blocks.push_back({{"lx", 0}, {"bh", b}, {"zt", b == 0 || b == 3 ? 1 : 0}, {"jg", 8192}});
+  for (int b = 0; b < 21; ++b) themes.push_back({{"lx", 1}, {"bh", b}, {"zt", b == 0 ? 1 : 0}, {"jg", 8192}});
+  e2e::write_save(dir, {{"jb", 8192}, {"fkpflb", blocks}, {"ztpflb", themes}});
+  {
+    e2e::DriverProcess game(e2e::drive_args(dir));
+    ASSERT_EQ(to_the_menu(game)["screens"]["zjm"], true) << game.error_output();
+    ASSERT_EQ(tap(game, "zjm/fkpfkg")["ok"], true);
+    ASSERT_EQ(tap(game, "fkpfgz3/xzkg")["ok"], true);  // owned: chosen
+    tap(game, "fkpfjm/gb");
+    ASSERT_EQ(tap(game, "zjm/ztpfkg")["ok"], true);
+    ASSERT_EQ(tap(game, "ztpfgz2/sdkg")["ok"], true);  // bought with exactly its price, and chosen
+    const json s = state(game);
+    EXPECT_EQ(s["jd"]["jb"], 0);
+    EXPECT_EQ(s["jd"]["ztpfbh"], 2);
+    EXPECT_EQ(s["jd"]["fkpfbh"], 3);
+    EXPECT_EQ(find(game, "ztpfjm/ztk/zttp")["sprite"], "ztpftp/2");
+    // Quit at once: the choice must already be in the save file.
+  }
+  auto args = e2e::drive_args(dir);
+  args.insert(args.end(), {"--play-level", "1"});
+  e2e::DriverProcess game(args);
+  json s = state(game);
+  for (int i = 0; i < 60 && s["xt"]["yxzt"] != 1; ++i) {
+    tap(game, "AdOverlay/AdClose");
+    game.send(R"({"step": 15})");
+    s = state(game);
+  }
+  ASSERT_EQ(s["xt"]["yxzt"], 1) << game.error_output();
+  EXPECT_EQ(find(game, "yxjm/zttp")["sprite"], "ztpftp/2");
+  ASSERT_FALSE(s["previews"].empty());
+  for (const json& p : s["previews"]) EXPECT_EQ(p["pf"], 3);
+  e2e::launch(game, 2);
+  game.send(R"({"step": 30})");
+  s = state(game);
+  int numbered = 0;
+  for (const json& c : s["board"])
+    if (c["lx"] == 1) {  // the level's blocks and the launched one alike
+      EXPECT_EQ(c["pf"], 3);
+      ++numbered;
+    }
+  EXPECT_GT(numbered, 20);
 }
 
 }  // namespace
