@@ -10,26 +10,17 @@
 // bench/measured.h) and divide by the calls of eng::Scene::update.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "bench/measured.h"
+#include "bench/shipped_scene.h"
 #include "board/fk.h"
 #include "board/fkgzkz.h"
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
-#include "engine/clock.h"
-#include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_loader.h"
-#include "engine/storage.h"
-#include "game/compose.h"
-#include "game/reset.h"
 
 namespace {
 
@@ -39,39 +30,14 @@ using game::yxjmkz;
 constexpr int kEffects = 8;  // effects kept running during the frames
 
 // The shipped scene with a level-1 game started directly, its board cleared.
-struct Game {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby_bench_board_frame";
-  std::unique_ptr<eng::Scene> scene;
-
-  Game() {
-    eng::Log::set_level(eng::LogLevel::Error);
-    std::filesystem::remove_all(dir);
-    eng::Storage::set_root(dir.string());
-    eng::Resources::set_root(QUILLABY_RESOURCE_DIR);
-    eng::register_engine_components();
-    game::compose();
-    game::reset_run_state();
-    eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
-    eng::Random::seed(1);
-    scene = std::make_unique<eng::Scene>();
-    eng::SceneLoader::load_scene(*scene, "scene/main");
-    frame();
-    game::yxsj::jzzy();
+struct Game : bench::ShippedScene {
+  Game() : ShippedScene("board_frame") {
     xt::zlgk = 1;
     xt::jzjs();
     yx().fkqc();
     frame();
   }
-  ~Game() {
-    scene.reset();
-    game::reset_run_state();
-    std::filesystem::remove_all(dir);
-  }
   yxjmkz& yx() { return *xt::yxjm; }
-  void frame() {
-    eng::Time::tick();
-    scene->update();
-  }
   // cols × rows resting cells, bottom row centred at y0; the top row grey so that nothing rises,
   // ranks chosen so that no two neighbours are equal (nothing merges).
   void fill(int cols, int rows, float x0, float y0) {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/measured.h"
-#include "bench/menu_scene.h"
+#include "bench/shipped_scene.h"
 #include "core/xt.h"
 #include "engine/bind.h"
 #include "engine/input.h"

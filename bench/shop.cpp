@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/measured.h"
-#include "bench/menu_scene.h"
+#include "bench/shipped_scene.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "progression/sdjmkz.h"

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/measured.h"
-#include "bench/menu_scene.h"
+#include "bench/shipped_scene.h"
 #include "core/xt.h"
 #include "progression/fkpfjmkz.h"
 #include "progression/ztpfgzkz.h"

@@ -1,6 +1,7 @@
-// MenuScene: the shipped scene loaded headless over a scratch data folder, with a player past the
-// agreement and the tutorial standing on the main menu (the sign-in no longer pops up by itself).
-// The fixture of the benchmarks of the screens around the menu.
+// ShippedScene: the shipped scene loaded headless over a scratch data folder, past its first frame
+// with the resources loaded — the fixture of the benchmarks that run the real game.
+// MenuScene: the same with a player past the agreement and the tutorial standing on the main menu
+// (the sign-in no longer pops up by itself), for the screens around the menu.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -21,11 +22,12 @@
 
 namespace bench {
 
-struct MenuScene {
+struct ShippedScene {
   std::filesystem::path dir;
   std::unique_ptr<eng::Scene> scene;
 
-  explicit MenuScene(const std::string& name)
+  // name: the scratch data folder's, unique to the benchmark program.
+  explicit ShippedScene(const std::string& name)
       : dir(std::filesystem::temp_directory_path() / ("quillaby_bench_" + name)) {
     eng::Log::set_level(eng::LogLevel::Error);
     std::filesystem::remove_all(dir);
@@ -40,24 +42,29 @@ struct MenuScene {
     eng::SceneLoader::load_scene(*scene, "scene/main");
     frame();
     game::yxsj::jzzy();
-    for (game::YD& y : game::yxsj::jd->ydlb) y.wc = true;
-    game::xt::xyjm->gb();
-    game::xt::qdts = false;
-    game::xt::zjmxs();
-    frame();
   }
-  ~MenuScene() {
+  ~ShippedScene() {
     scene.reset();
     game::reset_run_state();
     std::filesystem::remove_all(dir);
   }
-  MenuScene(const MenuScene&) = delete;
-  MenuScene& operator=(const MenuScene&) = delete;
+  ShippedScene(const ShippedScene&) = delete;
+  ShippedScene& operator=(const ShippedScene&) = delete;
 
   // One frame of logic as the app runs it (no drawing).
   void frame() {
     eng::Time::tick();
     scene->update();
+  }
+};
+
+struct MenuScene : ShippedScene {
+  explicit MenuScene(const std::string& name) : ShippedScene(name) {
+    for (game::YD& y : game::yxsj::jd->ydlb) y.wc = true;
+    game::xt::xyjm->gb();
+    game::xt::qdts = false;
+    game::xt::zjmxs();
+    frame();
   }
 };
 
