@@ -1,6 +1,5 @@
 #include "progression/fkpfjmkz.h"
 
-#include "engine/scroll_view.h"
 #include "progression/fkpfgzkz.h"
 
 namespace game {
@@ -12,26 +11,11 @@ constexpr float kPitch = 460;  // distance between neighbouring cells, across an
 }  // namespace
 
 void fkpfjmkz::uicsh() {
-  go = &game_object();
-  mtr = &transform();
-  const eng::Binder b(*go, "fkpfjm");
-  gzsk = b.component_named<eng::ScrollView>("gzsk");
-  gzbj = b.component_named<eng::Transform>("gzsk/gzbj");
-  b.on_click("gb", [this] { kg(); });
-}
-
-void fkpfjmkz::xs() {
-  show_screen(*go);
-  if (gzsk) gzsk->scroll_to(0);
-  sjgx();
-}
-
-void fkpfjmkz::gb() {
-  hide_screen(*go);
+  bind_list("fkpfjm");
 }
 
 void fkpfjmkz::sjgx() {
-  if (!go->active_in_hierarchy() || !gzbj) return;
+  if (!shown_with_list()) return;
   gzsc();
   for (fkpfgzkz* c : gzlb) c->sjgx();
   pfpl(*gzbj, kColumns, {kPitch, kPitch});
@@ -42,11 +26,6 @@ void fkpfjmkz::gzsc() {
   game::gzsc(gzlb, *gzbj, "fkpfgz", kCells);
   // Two to a row: the grid is as high as its rows, cells × 460 × 0.5.
   gzbj->set_size({0, static_cast<float>(gzlb.size()) * kPitch * 0.5f});
-}
-
-void fkpfjmkz::kg() {
-  gb();
-  play_click();
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "engine/scroll_view.h"
 #include "progression/ztpfgzkz.h"
 
 namespace game {
@@ -13,27 +12,12 @@ constexpr float kPitch = 390;  // distance between neighbouring cells of the str
 }  // namespace
 
 void ztpfjmkz::uicsh() {
-  go = &game_object();
-  mtr = &transform();
-  const eng::Binder b(*go, "ztpfjm");
+  const eng::Binder b = bind_list("ztpfjm");
   zttp = b.component_named<eng::Image>("zttp");
-  gzsk = b.component_named<eng::ScrollView>("gzsk");
-  gzbj = b.component_named<eng::Transform>("gzsk/gzbj");
-  b.on_click("gb", [this] { kg(); });
-}
-
-void ztpfjmkz::xs() {
-  show_screen(*go);
-  if (gzsk) gzsk->scroll_to(0);
-  sjgx();
-}
-
-void ztpfjmkz::gb() {
-  hide_screen(*go);
 }
 
 void ztpfjmkz::sjgx() {
-  if (!go->active_in_hierarchy() || !gzbj) return;
+  if (!shown_with_list()) return;
   const int* xz = pfgzkz::xzbh(1);
   if (zttp && xz && *xz >= 0 && static_cast<std::size_t>(*xz) < yxsj::ztpf.size())
     zttp->sprite = yxsj::ztpf[static_cast<std::size_t>(*xz)];
@@ -47,11 +31,6 @@ void ztpfjmkz::gzsc() {
   game::gzsc(gzlb, *gzbj, "ztpfgz", kCells);
   // One row: the strip is as wide as its cells, cells × 390.
   gzbj->set_size({static_cast<float>(gzlb.size()) * kPitch, 0});
-}
-
-void ztpfjmkz::kg() {
-  gb();
-  play_click();
 }
 
 }  // namespace game

@@ -185,7 +185,9 @@ TEST_F(SkinsTest, LockedCellsShowTheirPriceAndOwnedOnesTheirSelectButton) {
     SCOPED_TRACE(b);
     const bool locked = b > 1;
     EXPECT_EQ(shown_in("fkpfjm", cell(kBlocks, b) + "/sdkg"), locked);
-    if (locked) EXPECT_EQ(text_in("fkpfjm", cell(kBlocks, b) + "/jgwz"), "8192");
+    if (locked) {
+      EXPECT_EQ(text_in("fkpfjm", cell(kBlocks, b) + "/jgwz"), "8192");
+    }
   }
 }
 
