@@ -5,13 +5,13 @@
 #include <string>
 
 #include "screens/syjmkz.h"
-#include "tests/progression/progression_scene.h"
+#include "tests/screens/menu_scene.h"
 #include "tests/screens/recording_audio.h"
 
 namespace game::test {
 namespace {
 
-class MenuButtonsTest : public ProgressionSceneTest {
+class MenuButtonsTest : public VeteranMenuTest {
  protected:
   RecordingAudio audio;
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
-#include "tests/progression/progression_scene.h"
+#include "tests/screens/menu_scene.h"
 
 namespace game::test {
 namespace {
@@ -20,7 +20,7 @@ class RefreshInFrame : public eng::Component {
   }
 };
 
-class MidnightTest : public ProgressionSceneTest {};
+class MidnightTest : public VeteranMenuTest {};
 
 TEST_F(MidnightTest, AFrameSavePastMidnightShowsTheNewDayOnTheOpenShop) {
   jd->splb[0].cs = 0;  // today's video hearts are sold out

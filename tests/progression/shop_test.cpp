@@ -12,16 +12,16 @@
 #include "progression/sdjmkz.h"
 #include "screens/qrjmkz.h"
 #include "screens/syjmkz.h"
-#include "tests/progression/progression_scene.h"
+#include "tests/screens/menu_scene.h"
 #include "tests/screens/recording_audio.h"
 
 namespace game::test {
 namespace {
 
-class ShopTest : public ProgressionSceneTest {
+class ShopTest : public VeteranMenuTest {
  protected:
   void SetUp() override {
-    ProgressionSceneTest::SetUp();
+    VeteranMenuTest::SetUp();
     jd->xaz = false;  // past the fresh install's free video
     ASSERT_TRUE(press_in("jbxxjm", "sdkg"));
     ASSERT_TRUE(shown("sdjm"));

@@ -14,16 +14,16 @@
 #include "screens/qrjmkz.h"
 #include "screens/syjmkz.h"
 #include "screens/ydjmkz.h"
-#include "tests/progression/progression_scene.h"
+#include "tests/screens/menu_scene.h"
 #include "tests/screens/recording_audio.h"
 
 namespace game::test {
 namespace {
 
-class SignInTest : public ProgressionSceneTest {
+class SignInTest : public VeteranMenuTest {
  protected:
   void SetUp() override {
-    ProgressionSceneTest::SetUp();
+    VeteranMenuTest::SetUp();
     open();
   }
   void open() {

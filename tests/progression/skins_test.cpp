@@ -12,7 +12,7 @@
 #include "progression/fkpfjmkz.h"
 #include "progression/ztpfjmkz.h"
 #include "screens/syjmkz.h"
-#include "tests/progression/progression_scene.h"
+#include "tests/screens/menu_scene.h"
 #include "tests/screens/recording_audio.h"
 
 namespace game::test {
@@ -32,7 +32,7 @@ const Family kBlocks{"fkpfkg", "fkpfjm", "fkpfgz", "xzkg", 10, &JD::fkpflb, &JD:
 const Family kThemes{"ztpfkg", "ztpfjm", "ztpfgz", "zttp", 21, &JD::ztpflb, &JD::ztpfbh};
 const Family kFamilies[] = {kBlocks, kThemes};
 
-class SkinsTest : public ProgressionSceneTest {
+class SkinsTest : public VeteranMenuTest {
  protected:
   void open(const Family& f) {
     xt::uigb();

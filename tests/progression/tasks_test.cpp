@@ -11,15 +11,15 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "progression/rwjmkz.h"
-#include "tests/progression/progression_scene.h"
+#include "tests/screens/menu_scene.h"
 
 namespace game::test {
 namespace {
 
-class TasksTest : public ProgressionSceneTest {
+class TasksTest : public VeteranMenuTest {
  protected:
   void SetUp() override {
-    ProgressionSceneTest::SetUp();
+    VeteranMenuTest::SetUp();
     // The rows' places as the scene lays them out (nothing has reordered them yet).
     for (int k = 0; k < 5; ++k) places.push_back(row(k).transform().local_position());
   }

@@ -15,16 +15,10 @@
 namespace game {
 namespace {
 
-class MenuTest : public test::MenuSceneTest {
+class MenuTest : public test::VeteranMenuTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
-    load();
-    for (YD& y : yxsj::jd->ydlb) y.wc = true;  // the tutorial is behind this player
-    yxsj::jzzy();
-    xt::xyjm->gb();
-    xt::qdts = false;  // the sign-in was closed once this run: it no longer pops up over the menu
-    xt::zjmxs();
+    VeteranMenuTest::SetUp();
     zjm = xt::zjm;
     ASSERT_NE(zjm, nullptr);
   }
@@ -48,14 +42,13 @@ TEST_F(MenuTest, ANewRecordShowsItsCountsAndMarks) {
 }
 
 TEST_F(MenuTest, TheRefreshFollowsTheRecord) {
-  JD& jd = *yxsj::jd;
-  jd.dqgk = 11;
-  jd.hp = 7;
-  jd.tl = 0;
-  jd.hc = 13;
-  jd.wjms = true;
-  jd.kyqd = false;
-  for (RW& r : jd.rwlb) r.zt = 1;  // every task done
+  jd->dqgk = 11;
+  jd->hp = 7;
+  jd->tl = 0;
+  jd->hc = 13;
+  jd->wjms = true;
+  jd->kyqd = false;
+  for (RW& r : jd->rwlb) r.zt = 1;  // every task done
   xt::sjgx();
   EXPECT_EQ(zjm->lvwz->text, "lv.12");
   EXPECT_EQ(zjm->hpwz->text, "7");
@@ -67,7 +60,7 @@ TEST_F(MenuTest, TheRefreshFollowsTheRecord) {
   EXPECT_FALSE(zjm->wjmssd->active_self());
 
   zjm->gb();  // hidden: the refresh leaves it alone
-  jd.dqgk = 20;
+  jd->dqgk = 20;
   xt::sjgx();
   EXPECT_EQ(zjm->lvwz->text, "lv.12");
 }

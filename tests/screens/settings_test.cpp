@@ -36,43 +36,13 @@ class UiStarts : public test::RecordingAudio {
   std::vector<std::pair<const eng::AudioClip*, float>> starts;
 };
 
-class SettingsTest : public test::MenuSceneTest {
+class SettingsTest : public test::VeteranMenuTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
-    load();
-    yxsj::jzzy();
-    for (YD& y : yxsj::jd->ydlb) y.wc = true;  // the tutorial is behind this player
-    xt::xyjm->gb();
-    xt::qdts = false;
-    xt::zjmxs();
+    VeteranMenuTest::SetUp();
     ASSERT_TRUE(press_in("zjm", "szkg"));
     ASSERT_TRUE(shown("szjm"));
     audio.starts.clear();
-  }
-  // The object at a path inside one panel (several panels share names such as "sykq" and "gb").
-  eng::GameObject* in(const std::string& panel, const std::string& path) {
-    return eng::Binder(obj(panel), "test").find(path);
-  }
-  bool press_in(const std::string& panel, const std::string& path) {
-    eng::GameObject* o = in(panel, path);
-    return o && eng::Input::click(*o);
-  }
-  bool shown_in(const std::string& panel, const std::string& path) {
-    const eng::GameObject* o = in(panel, path);
-    return o && o->active_in_hierarchy();
-  }
-  // The message dialog on top, or null.
-  qrjmkz* dialog() {
-    qrjmkz* top = nullptr;
-    for (const auto& child : xt::uihb->game_object().children())
-      if (auto* d = child->destroyed() ? nullptr : child->get_component<qrjmkz>()) top = d;
-    return top;
-  }
-  bool press_in_dialog(const char* button) {
-    qrjmkz* d = dialog();
-    eng::GameObject* o = d ? d->game_object().find_descendant(button) : nullptr;
-    return o && eng::Input::click(*o);
   }
   // Exactly one of the two sound buttons is shown, the one that says what the sound is.
   void expect_switch_shows(bool on) {
