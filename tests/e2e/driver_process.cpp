@@ -187,6 +187,22 @@ bool shown(DriverProcess& g, const std::string& path) {
   return find(g, path)["active"] == true;
 }
 
+bool play_until_shown(DriverProcess& g, const std::string& screen) {
+  for (int i = 0; i < 40; ++i) {
+    if (state(g)["screens"][screen] == true) return true;
+    tap(g, "AdOverlay/AdClose");
+    g.send(R"({"step": 30})");
+  }
+  return state(g)["screens"][screen] == true;
+}
+
+void past_the_ads(DriverProcess& g) {
+  for (int i = 0; i < 40 && !state(g)["ads"]["showing"].is_null(); ++i) {
+    tap(g, "AdOverlay/AdClose");
+    g.send(R"({"step": 30})");
+  }
+}
+
 Finished run_to_end(const std::vector<std::string>& args, const std::string& input, const Launch& launch) {
   DriverProcess p(args, launch);
   p.write(input);

@@ -73,4 +73,13 @@ nlohmann::json find(DriverProcess& g, const std::string& path);
 // Whether the object at this path is active in the hierarchy (false when there is none).
 bool shown(DriverProcess& g, const std::string& path);
 
+// Plays on (30 frames at a time, at most 40 times), closing any advertisement that covers the
+// game, until the registered screen of this field shows ("zjm", "ydjm"); false when it never does.
+bool play_until_shown(DriverProcess& g, const std::string& screen);
+inline bool to_the_menu(DriverProcess& g) {
+  return play_until_shown(g, "zjm");
+}
+// Plays on the same way until no advertisement covers the game.
+void past_the_ads(DriverProcess& g);
+
 }  // namespace e2e

@@ -19,30 +19,13 @@ class FlowRoad : public ::testing::Test {
  protected:
   void SetUp() override { dir = e2e::fresh_folder(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  // Plays on until the main menu shows, closing an advertisement that covers it; false when it
-  // never does.
-  static bool to_the_menu(e2e::DriverProcess& game) {
-    for (int i = 0; i < 40; ++i) {
-      if (state(game)["screens"]["zjm"] == true) return true;
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 30})");
-    }
-    return false;
-  }
-  // Plays on until no advertisement covers the game, closing one that shows.
-  static void past_the_ads(e2e::DriverProcess& game) {
-    for (int i = 0; i < 40 && !state(game)["ads"]["showing"].is_null(); ++i) {
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 30})");
-    }
-  }
   std::string dir;
 };
 
 TEST_F(FlowRoad, ClassicPreparationStartPauseAndContinue) {
   e2e::write_save(dir);
   e2e::DriverProcess game(e2e::drive_args(dir));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   ASSERT_EQ(tap(game, "zjm/jdmskg")["ok"], true);
   game.send(R"({"step": 1})");
   EXPECT_EQ(state(game)["screens"]["zbjm"], true);
@@ -54,7 +37,7 @@ TEST_F(FlowRoad, ClassicPreparationStartPauseAndContinue) {
   EXPECT_EQ(find(game, "zbjm/ggkskg")["active"], true);
 
   ASSERT_EQ(tap(game, "zbjm/kskg")["ok"], true);
-  past_the_ads(game);
+  e2e::past_the_ads(game);
   game.send(R"({"step": 10})");
   json s = state(game);
   EXPECT_EQ(s["jd"]["hp"], 20);
@@ -78,7 +61,7 @@ TEST_F(FlowRoad, ClassicPreparationStartPauseAndContinue) {
 TEST_F(FlowRoad, WithFourHeartsTheStartShowsTheHeartsPanelAndSpendsNothing) {
   e2e::write_save(dir, {{"hp", 4}, {"hfdjs", 95.0}});
   e2e::DriverProcess game(e2e::drive_args(dir));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   ASSERT_EQ(tap(game, "zjm/jdmskg")["ok"], true);
   ASSERT_EQ(tap(game, "zbjm/kskg")["ok"], true);
   game.send(R"({"step": 2})");

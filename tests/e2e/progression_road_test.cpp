@@ -23,18 +23,6 @@ class ProgressionRoad : public ::testing::Test {
   void SetUp() override { dir = e2e::fresh_folder(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Steps (closing any splash advertisement) until the main menu shows; its last snapshot.
-  static json to_the_menu(e2e::DriverProcess& game) {
-    json s;
-    for (int i = 0; i < 60; ++i) {
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 15})");
-      s = state(game);
-      if (s["screens"]["zjm"] == true) break;
-    }
-    return s;
-  }
-
   // Each menu button opens its screen, and that screen's close button leads back to the menu.
   static void visit_every_screen(e2e::DriverProcess& game) {
     struct Door {
@@ -73,16 +61,13 @@ TEST_F(ProgressionRoad, AFirstRunMeetsTheSignInThenTheTasksHintAndReachesEverySc
     game.send(R"({"step": 1})");
     tap(game, "xyjm/qykg");
     tap(game, "xyjm/tykg");
-    for (int i = 0; i < 60 && state(game)["screens"]["ydjm"] != true; ++i) {
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 15})");
-    }
+    e2e::play_until_shown(game, "ydjm");
     ASSERT_EQ(tap(game, "ydjm/zbkg")["ok"], true) << game.error_output();
     EXPECT_EQ(game.finish(), 0);
   }
   e2e::DriverProcess game(e2e::drive_args(dir));
-  json s = to_the_menu(game);
-  ASSERT_EQ(s["screens"]["zjm"], true) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
+  json s = state(game);
   EXPECT_EQ(s["screens"]["qdjm"], true);  // a sign-in is due on the first day
   ASSERT_EQ(tap(game, "qdjm/gb")["ok"], true);
   EXPECT_TRUE(e2e::shown(game, "ydjm/rwyd"));  // closing it points at the tasks
@@ -99,8 +84,8 @@ TEST_F(ProgressionRoad, AVeteranSignsInOnANewDayByVideo) {
   // Signed in yesterday: today's sign-in is the second day of the streak, two block skins.
   e2e::write_save(dir, {{"jlsj", "2026-12-22 10:00:00"}, {"qdsj", "2026-12-22 09:00:00"}, {"qdts", 1}});
   e2e::DriverProcess game(e2e::drive_args(dir));
-  json s = to_the_menu(game);
-  ASSERT_EQ(s["screens"]["zjm"], true) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
+  json s = state(game);
   ASSERT_EQ(s["screens"]["qdjm"], true);
 
   ASSERT_EQ(tap(game, "qdjm/spqd")["ok"], true);
@@ -129,8 +114,8 @@ TEST_F(ProgressionRoad, AVeteranBuysHeartsAndSeesOwnedSkinsFirst) {
   for (int b = 0; b < 10; ++b) skins.push_back({{"lx", 0}, {"bh", b}, {"zt", b == 0 || b == 3 ? 1 : 0}, {"jg", 8192}});
   e2e::write_save(dir, {{"hp", 22}, {"jb", 200}, {"fkpflb", skins}, {"fkpfbh", 3}});
   e2e::DriverProcess game(e2e::drive_args(dir));
-  json s = to_the_menu(game);
-  ASSERT_EQ(s["screens"]["zjm"], true) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
+  json s = state(game);
 
   // Five hearts for exactly 200 coins at 22 hearts: 25 hearts, no coins left.
   ASSERT_EQ(tap(game, "zjm/hpkg")["ok"], true);
@@ -164,7 +149,7 @@ TEST_F(ProgressionRoad, ASkinAndAThemeChosenOnTheirScreensAreKeptAndShowInTheNex
   e2e::write_save(dir, {{"jb", 8192}, {"fkpflb", blocks}, {"ztpflb", themes}});
   {
     e2e::DriverProcess game(e2e::drive_args(dir));
-    ASSERT_EQ(to_the_menu(game)["screens"]["zjm"], true) << game.error_output();
+    ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
     ASSERT_EQ(tap(game, "zjm/fkpfkg")["ok"], true);
     ASSERT_EQ(tap(game, "fkpfgz3/xzkg")["ok"], true);  // owned: chosen
     tap(game, "fkpfjm/gb");

@@ -43,23 +43,11 @@ class SaveFileDriver : public ::testing::Test {
     a.insert(a.end(), {"--clock", clock});  // the last --clock given wins
     return a;
   }
-  // Plays on until the main menu shows, closing an advertisement that covers it.
-  static bool to_the_menu(e2e::DriverProcess& game) {
-    for (int i = 0; i < 40; ++i) {
-      if (state(game)["screens"]["zjm"] == true) return true;
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 30})");
-    }
-    return false;
-  }
   // From the main menu: the classic preparation, then its start button (which saves at once).
   static void start_a_classic_game(e2e::DriverProcess& game) {
     ASSERT_EQ(tap(game, "zjm/jdmskg")["ok"], true);
     ASSERT_EQ(tap(game, "zbjm/kskg")["ok"], true);
-    for (int i = 0; i < 40 && !state(game)["ads"]["showing"].is_null(); ++i) {
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 30})");
-    }
+    e2e::past_the_ads(game);
   }
   std::string dir;
 };
@@ -69,7 +57,7 @@ TEST_F(SaveFileDriver, OutOfRangeValuesTakeTheirNearestBoundAndTheGamePlaysOn) {
                        {"hc", -1},   {"fhcs", -1}, {"fkpfbh", 99}, {"ztpfbh", -1}};
   e2e::write_save(dir, fields);
   e2e::DriverProcess game(e2e::drive_args(dir));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   const json jd = state(game)["jd"];
   const json expected = {{"dqgk", 0}, {"hp", 25},  {"jb", 0},     {"zs", 0},    {"tl", 0},
                          {"hc", 0},   {"fhcs", 0}, {"fkpfbh", 0}, {"ztpfbh", 0}};
@@ -93,7 +81,7 @@ TEST_F(SaveFileDriver, OutOfRangeValuesTakeTheirNearestBoundAndTheGamePlaysOn) {
 TEST_F(SaveFileDriver, TheLargestLevelNumberAndNegativeHeartsAreHeldAtTheirBounds) {
   e2e::write_save(dir, {{"dqgk", 2147483647}, {"hp", -100}});
   e2e::DriverProcess game(e2e::drive_args(dir));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   EXPECT_EQ(find(game, "zjm/lvwz")["text"], "lv.1000000");  // not "lv.-2147483648"
   EXPECT_EQ(find(game, "zjm/hpwz")["text"], "0");
   EXPECT_EQ(lines_with(game.error_output(), "field 'dqgk'"), 1);
@@ -112,7 +100,7 @@ TEST_F(SaveFileDriver, ALinkedSaveIsPlayedAndSavedWhereItPoints) {
   fs::create_symlink(synced / "wjsj.json", data / "wjsj.json");
 
   e2e::DriverProcess game(e2e::drive_args(data.string()));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   EXPECT_EQ(find(game, "jbxxjm/jbwz")["text"], "4321");
   start_a_classic_game(game);
   EXPECT_EQ(state(game)["jd"]["hp"], 20);
@@ -151,7 +139,7 @@ TEST_F(SaveFileDriver, ALinkThatLeadsNowhereIsNeitherReplacedNorWrittenThrough) 
 
   e2e::write_save(synced.string(), {{"jb", 777}});
   e2e::DriverProcess game(e2e::drive_args(data.string()));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   EXPECT_EQ(find(game, "jbxxjm/jbwz")["text"], "777");
   EXPECT_EQ(game.finish(), 0);
 }
@@ -166,7 +154,7 @@ TEST_F(SaveFileDriver, ASaveAfterMidnightStartsTheNewDay) {
                         {"hfdjs", 10.0}});  // the first heart of the game comes back after 10 s
   {
     e2e::DriverProcess game(args_at(dir, "2026-12-23T23:50:00"));
-    ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+    ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
     start_a_classic_game(game);  // saves at 23:50
     const json before = read_json(dir + "/wjsj.json");
     EXPECT_EQ(before["jlsj"].get<std::string>().substr(0, 13), "2026-12-23 23");
@@ -184,7 +172,7 @@ TEST_F(SaveFileDriver, ASaveAfterMidnightStartsTheNewDay) {
   EXPECT_EQ(read_json(dir + "/wjsj.json")["kyqd"], true);
 
   e2e::DriverProcess game(args_at(dir, "2026-12-24T00:20:00"));
-  ASSERT_TRUE(to_the_menu(game)) << game.error_output();
+  ASSERT_TRUE(e2e::to_the_menu(game)) << game.error_output();
   const json jd = state(game)["jd"];
   EXPECT_EQ(jd["kyqd"], true);
   EXPECT_EQ(jd["hyd"], 0);

@@ -109,23 +109,14 @@ TEST_F(TutorialFirstRun, AfterTheWelcomeTheNextRunOpensTheMenu) {
     game.send(R"({"step": 1})");
     tap(game, "xyjm/qykg");
     tap(game, "xyjm/tykg");
-    for (int i = 0; i < 60 && state(game)["screens"]["ydjm"] != true; ++i) {
-      tap(game, "AdOverlay/AdClose");
-      game.send(R"({"step": 15})");
-    }
+    e2e::play_until_shown(game, "ydjm");
     ASSERT_TRUE(e2e::shown(game, "ydjm/zbyd")) << game.error_output();
     finish(game, "zbkg");  // step 3 shows and saves step 0 as done
     EXPECT_EQ(game.finish(), 0);
   }
   e2e::DriverProcess game(e2e::drive_args(dir));
-  json s;
-  for (int i = 0; i < 60; ++i) {
-    tap(game, "AdOverlay/AdClose");
-    game.send(R"({"step": 15})");
-    s = state(game);
-    if (s["screens"]["zjm"] == true) break;
-  }
-  EXPECT_EQ(s["screens"]["zjm"], true) << game.error_output();
+  EXPECT_TRUE(e2e::to_the_menu(game)) << game.error_output();
+  const json s = state(game);
   EXPECT_EQ(s["screens"]["ydjm"], false);
   EXPECT_EQ(game.finish(), 0);
 }
