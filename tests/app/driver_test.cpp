@@ -15,24 +15,14 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
-#include "engine/sdl/backend.h"
 #include "engine/widgets.h"
+#include "tests/app/stand_in_backend.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-class StandInBackend : public eng::Backend {
- public:
-  bool poll_events(eng::Scene&) override { return true; }
-  void render(eng::Scene&) override {}
-  bool screenshot(eng::Scene&, const std::string& file) override {
-    shots.push_back(file);
-    return file != "/unwritable.png";
-  }
-  bool headless() const override { return true; }
-  std::vector<std::string> shots;
-};
+using test_support::StandInBackend;
 
 // Hears the app going to the background and coming back, and counts its frames.
 class PauseRecorder : public eng::Component {

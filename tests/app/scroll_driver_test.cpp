@@ -13,21 +13,13 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/scroll_view.h"
-#include "engine/sdl/backend.h"
 #include "engine/widgets.h"
+#include "tests/app/stand_in_backend.h"
 
 namespace scroll_driver {
 namespace {
 
 using json = nlohmann::json;
-
-class NoBackend : public eng::Backend {
- public:
-  bool poll_events(eng::Scene&) override { return true; }
-  void render(eng::Scene&) override {}
-  bool screenshot(eng::Scene&, const std::string&) override { return false; }
-  bool headless() const override { return true; }
-};
 
 // A 600 × 400 window at the centre onto ten 100-unit buttons, row 0 at the top (y 150).
 std::string list_json() {
@@ -60,7 +52,7 @@ class ScrollDriver : public ::testing::Test {
   }
 
   eng::Scene scene;
-  NoBackend backend;
+  test_support::StandInBackend backend;
   int frames_to_failure = -1;  // a frame fails when this count reaches 0
   app::Driver driver{scene, backend, [this] {
                        if (frames_to_failure >= 0 && frames_to_failure-- == 0) throw std::runtime_error("kaput");
