@@ -29,7 +29,7 @@ void szjmkz::uicsh() {
   b.on_click("yhxyxs", [] {
     if (xt::ysjm) xt::ysjm->yhxyxs();
   });
-  // "phkg" stays unbound until the leaderboard screen exists.
+  // "phkg" stays unbound, and greyed out in the scene, until the leaderboard screen exists.
 }
 
 void szjmkz::xs() {
