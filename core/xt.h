@@ -31,6 +31,8 @@ class ztpfjmkz;
 class qdjmkz;
 class rwjmkz;
 class szjmkz;
+class phjmkz;
+class php_sql;
 class ggxt;
 class sdkkz;
 
@@ -53,6 +55,8 @@ struct Registry {
   rwjmkz* rwjm = nullptr;          // rwjm — daily tasks and activity boxes on "rwjm"
   szjmkz* szjm = nullptr;          // szjm — settings on "szjm"
   ydjmkz* ydjm = nullptr;          // ydjm — tutorial on "ydjm": the one-time hints
+  phjmkz* phjm = nullptr;          // phjm — leaderboard on "phjm"
+  php_sql* php = nullptr;          // php — score server client, on the UI root
   ggxt* gg = nullptr;              // gg — ad scheduler on "ggxt"
   // sdk — the ad network adapter on the object tagged "sdk"; kept only to decide whether quitting
   // is allowed (screens reach advertising through gg).
@@ -104,6 +108,8 @@ class xt : public eng::Component {
   static inline rwjmkz*& rwjm = zc.rwjm;
   static inline szjmkz*& szjm = zc.szjm;
   static inline ydjmkz*& ydjm = zc.ydjm;
+  static inline phjmkz*& phjm = zc.phjm;
+  static inline php_sql*& php = zc.php;
   static inline ggxt*& gg = zc.gg;
   static inline sdkkz*& sdk = zc.sdk;
   static inline int& yxms = zt.yxms;

@@ -1,0 +1,39 @@
+// php_sql — the score server client: the player id (drawn, checked, registered), the record
+// restored at start-up, best-score and counter uploads, the leaderboard and the highest score.
+// Every exchange is one form POST to the server's endpoint, answered with plain text; requests
+// are asynchronous and polled once per frame, so no frame waits on the network.
+#pragma once
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace game {
+
+class php_sql : public eng::Component {
+ public:
+  int idzt = 0;         // idzt — id mode: 0 idle, 1 a drawn id awaits its check, 2 the stored id is looked up
+  int idky = 0;         // idky — id check: 0 in flight, 1 free, 2 held, 3 settled, 4 restore started
+  bool phxzjs = false;  // phxzjs — a leaderboard download finished; its rows are in yxsj::phb
+
+  // idsc — draw a new player id (100000–999999) into the record and check it (mode 1).
+  void idsc();
+  // xzsj — check the stored id (mode 2): then create the server record or restore it.
+  void xzsj();
+  // scggcs — upload the advertisement counters.
+  void scggcs();
+  // xzzgf — download the highest endless score of all players into xt::qqzgf.
+  void xzzgf();
+
+  // Routines (started on a component of the caller's choice with start_routine).
+  eng::Routine czid();       // czid — id check
+  eng::Routine phpxjsj();    // phpxjsj — create the server record
+  eng::Routine phpscsj();    // phpscsj — upload a new best endless score
+  eng::Routine phpscggcs();  // phpscggcs — upload the counters
+  eng::Routine phpxzsj();    // phpxzsj — restore the server record
+  eng::Routine phpxzphb();   // phpxzphb — download the leaderboard
+  eng::Routine phpxzzgf();   // phpxzzgf — download the highest score
+
+  // The id state machine, once per frame.
+  void update() override;
+};
+
+}  // namespace game
