@@ -11,8 +11,9 @@
 #include "engine/math.h"
 
 namespace eng {
+class Component;
 class Scene;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -34,6 +35,15 @@ struct GameHooks {
   // A message dialog and a reward fly-in, as xt::tsxs and xt::jpxs describe them.
   std::function<void(const std::string&, bool, wtq, const std::string&, bool)> dialog;
   std::function<void(eng::Vec2, int, wtq, const std::string&)> fly_in;
+  // The score server client (xt::php), for the layers that may not include online/.
+  std::function<void()> server_new_id;                 // draw a new player id and check it (idsc)
+  std::function<void()> server_check_id;               // check the stored id, then create or restore (xzsj)
+  std::function<void()> server_upload_counters;        // upload the advertisement counters (scggcs)
+  std::function<void()> server_fetch_top;              // download the highest endless score (xzzgf)
+  std::function<void(eng::Component&)> upload_best;    // start the best-score upload on a component
+  std::function<void(eng::Component&)> fetch_ranking;  // start the leaderboard download on a component
+  std::function<bool()> ranking_ready;                 // a leaderboard download finished (phxzjs)
+  std::function<void()> ranking_taken;                 // the rows are built: clear phxzjs
 };
 
 GameHooks& hooks();
@@ -54,6 +64,21 @@ inline void play_effect_sound(const std::string& mc, bool xh = false) {
 // The sound every button makes.
 inline void play_click() {
   play_ui_sound("Click");
+}
+// The score server client's routines started on an owner component: they end when the owner's
+// object is deactivated (a request already sent still goes out).
+inline void upload_best(eng::Component& owner) {
+  call_hook(hooks().upload_best, owner);
+}
+inline void fetch_ranking(eng::Component& owner) {
+  call_hook(hooks().fetch_ranking, owner);
+}
+// True when a leaderboard download has finished; its rows are in yxsj::phb.
+inline bool ranking_ready() {
+  return hooks().ranking_ready && hooks().ranking_ready();
+}
+inline void ranking_taken() {
+  call_hook(hooks().ranking_taken);
 }
 // The tutorial's hook of the game's situations: true when the step was shown.
 inline bool raise_hint(YdStep a) {
