@@ -12,6 +12,7 @@
 
 namespace eng {
 class Component;
+class GameObject;
 class Scene;
 }  // namespace eng
 
@@ -36,14 +37,15 @@ struct GameHooks {
   std::function<void(const std::string&, bool, wtq, const std::string&, bool)> dialog;
   std::function<void(eng::Vec2, int, wtq, const std::string&)> fly_in;
   // The score server client (xt::php), for the layers that may not include online/.
-  std::function<void()> server_new_id;                 // draw a new player id and check it (idsc)
-  std::function<void()> server_check_id;               // check the stored id, then create or restore (xzsj)
-  std::function<void()> server_upload_counters;        // upload the advertisement counters (scggcs)
-  std::function<void()> server_fetch_top;              // download the highest endless score (xzzgf)
-  std::function<void(eng::Component&)> upload_best;    // start the best-score upload on a component
-  std::function<void(eng::Component&)> fetch_ranking;  // start the leaderboard download on a component
-  std::function<bool()> ranking_ready;                 // a leaderboard download finished (phxzjs)
-  std::function<void()> ranking_taken;                 // the rows are built: clear phxzjs
+  std::function<void(eng::GameObject&)> attach_server_client;  // add php_sql to the UI root, record xt::php
+  std::function<void()> server_new_id;                         // draw a new player id and check it (idsc)
+  std::function<void()> server_check_id;                       // check the stored id, then create or restore (xzsj)
+  std::function<void()> server_upload_counters;                // upload the advertisement counters (scggcs)
+  std::function<void()> server_fetch_top;                      // download the highest endless score (xzzgf)
+  std::function<void(eng::Component&)> upload_best;            // start the best-score upload on a component
+  std::function<void(eng::Component&)> fetch_ranking;          // start the leaderboard download on a component
+  std::function<bool()> ranking_ready;                         // a leaderboard download finished (phxzjs)
+  std::function<void()> ranking_taken;                         // the rows are built: clear phxzjs
 };
 
 GameHooks& hooks();
