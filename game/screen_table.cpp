@@ -3,6 +3,7 @@
 #include "ads/ggxt.h"
 #include "board/yxjmkz.h"
 #include "progression/fkpfjmkz.h"
+#include "progression/phjmkz.h"
 #include "progression/qdjmkz.h"
 #include "progression/rwjmkz.h"
 #include "progression/sdjmkz.h"
@@ -20,7 +21,6 @@
 namespace game {
 
 namespace {
-// Places keep the gap of the leaderboard screen still to come, so it is one row with its own numbers.
 // clang-format off
 const ScreenRow kScreens[] = {
     // field   object     controller                          uicsh  uigb   sjgx
@@ -39,6 +39,7 @@ const ScreenRow kScreens[] = {
     {"qdjm",   "qdjm",    attach<qdjmkz, &Registry::qdjm>,    12,    10,    7},
     {"rwjm",   "rwjm",    attach<rwjmkz, &Registry::rwjm>,    13,    11,    8},
     {"szjm",   "szjm",    attach<szjmkz, &Registry::szjm>,    14,    12,    9},
+    {"phjm",   "phjm",    attach<phjmkz, &Registry::phjm>,    15,    13,    kNone},
     {"ydjm",   "ydjm",    attach<ydjmkz, &Registry::ydjm>,    16,    14,    kNone},
 };
 // clang-format on
