@@ -65,6 +65,7 @@ void ggxt::kpggbfjs() {
 
 void ggxt::kpggcsjs() {
   ++yxsj::kpggcs;
+  call_hook(hooks().server_upload_counters);
 }
 
 void ggxt::cpgg() {
@@ -84,6 +85,7 @@ void ggxt::cpggbfjs() {
   cpggdjs = 0;
   cpggjs = true;
   ++yxsj::cpggcs;
+  call_hook(hooks().server_upload_counters);
 }
 
 void ggxt::jlgg(wtq ff) {
@@ -109,6 +111,7 @@ void ggxt::jlggbfjs() {
   jlggjs = true;
   jlyzs_ = false;
   ++yxsj::jlggcs;
+  call_hook(hooks().server_upload_counters);
   jlggdjs = 0;
 }
 
@@ -120,6 +123,7 @@ void ggxt::hfgg() {
 
 void ggxt::hfggbfjs() {
   ++yxsj::dbggcs;
+  call_hook(hooks().server_upload_counters);
   if (sdk) sdk->CloseBannerAd();
 }
 

@@ -12,11 +12,17 @@
 #include "core/yxsj.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "online/php_sql.h"
 #include "screens/qrjmkz.h"
 
 namespace app {
 
 namespace {
+
+// A leaderboard row.
+nlohmann::ordered_json row(const game::WJ& w) {
+  return {{"mc", w.mc}, {"id", w.id}, {"fs", w.fs}, {"sj", w.sj}};
+}
 
 // A block record's marks by their flag names; "hc" for an armed merge-prop shot.
 nlohmann::ordered_json marks(const game::FK& f) {
@@ -101,6 +107,17 @@ void register_game_sections() {
     const game::StandinOnScreen on = scene ? game::standin_on_screen(*scene) : game::StandinOnScreen{};
     j = {{"showing", on.showing.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(on.showing)},
          {"banner", on.banner}};
+  });
+  register_section("php", [](nlohmann::ordered_json& j) {
+    // The score server client's id state, the own row and the rows last downloaded (the key
+    // the server issued is never shown).
+    const game::php_sql* p = xt::php;
+    j = {{"idzt", p ? p->idzt : 0},
+         {"idky", p ? p->idky : 0},
+         {"phxzjs", p && p->phxzjs},
+         {"wj", row(game::yxsj::wj)},
+         {"phb", nlohmann::ordered_json::array()}};
+    for (const game::WJ& w : game::yxsj::phb) j["phb"].push_back(row(w));
   });
 }
 

@@ -11,7 +11,8 @@ using json = nlohmann::json;
 
 // The built-in defaults; a settings file may name only these keys, each with the same kind of value.
 const char* const kDefaults = R"({
-  "server_url": "http://127.0.0.1:8765/quillaby",
+  "server_url": "http://127.0.0.1:8765/tesselar/php_sql.php",
+  "server_timeout": 15,
   "analytics_key": "",
   "ads": {},
   "data_dir": "",
@@ -76,6 +77,11 @@ void check(const json& file_json, const json& defaults, const std::string& file)
           fault(file, ptr + "/" + std::to_string(i), "expected a whole number from 1 to 16384");
       continue;
     }
+    if (key == "server_timeout") {
+      if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > 600)
+        fault(file, ptr, "expected whole seconds from 1 to 600");
+      continue;
+    }
     if (key == "font_face") {
       if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 255)
         fault(file, ptr, "expected a face number from 0 to 255");
@@ -98,6 +104,7 @@ void merge(json& into, const json& from) {
 Settings from_json(const json& j) {
   Settings s;
   s.server_url = j["server_url"].get<std::string>();
+  s.server_timeout = j["server_timeout"].get<int>();
   s.analytics_key = j["analytics_key"].get<std::string>();
   s.ads_json = j["ads"].dump();
   s.data_dir = j["data_dir"].get<std::string>();

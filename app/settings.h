@@ -8,7 +8,8 @@
 namespace app {
 
 struct Settings {
-  std::string server_url;     // score server address
+  std::string server_url;     // score server address (its endpoint)
+  int server_timeout = 15;    // seconds before a score server request without an answer fails
   std::string analytics_key;  // analytics application key ("" reports nothing)
   std::string ads_json;       // the "ads" object as JSON text: placement codes, stand-in network behaviour
   std::string data_dir;       // "" : the platform's per-user data folder

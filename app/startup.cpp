@@ -13,6 +13,8 @@
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
 #include "game/compose.h"
+#include "online/net/curl_http.h"
+#include "online/php_sql.h"
 
 namespace app {
 
@@ -42,6 +44,8 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   game::compose();
   game::xt::kfzms = s.developer_keys;
   game::sdkkz::pz(s.ads_json, o.headless);  // placement codes and the stand-in network's behaviour
+  game::php_sql::pz({s.server_url, static_cast<double>(s.server_timeout)});
+  game::php_sql::use_http(std::make_shared<game::net::CurlHttp>());
   if (o.play_level) game::xt::zlgk = *o.play_level;
   game::xt::zlwj = o.play_endless;
   eng::Resources::set_root(s.resources_dir);

@@ -107,6 +107,7 @@ void xt::start() {
 
 void xt::gzjb() {
   uihb = &transform();
+  call_hook(hooks().attach_server_client, game_object());
   // Every object of the UI root, active or not: a panel that starts hidden is registered too.
   const std::vector<eng::GameObject*> all = game_object().descendants(true, true);
   for (std::size_t i = 0; i < g_table.size(); ++i) {

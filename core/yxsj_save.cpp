@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/hooks.h"
 #include "core/jd_json.h"
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -93,6 +94,7 @@ void yxsj::jzjd() {
     // A first run (or nothing left to recover): a new record, saved at once.
     if (save.kind != Place::Kind::Absent) eng::Log::error("no usable save; starting a new progress record");
     jd = std::make_unique<JD>();
+    call_hook(hooks().server_new_id);  // a new player id, checked with the score server
     bcjd();
     return;
   }

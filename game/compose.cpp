@@ -14,6 +14,7 @@
 #include "engine/data_fields.h"
 #include "engine/scene.h"
 #include "game/screen_table.h"
+#include "online/php_sql.h"
 #include "progression/lbgzkz.h"
 #include "progression/qdgzkz.h"
 #include "progression/rwgzkz.h"
@@ -106,6 +107,32 @@ void fill_hooks() {
   };
   h.fly_in = [](eng::Vec2 wz, int sl, wtq ss, const std::string& p) {
     if (jljmkz* f = under_ui_root<jljmkz>("jljm")) f->jpxs(wz, sl, std::move(ss), p);
+  };
+  h.attach_server_client = [](eng::GameObject& root) {
+    xt::php = root.get_component<php_sql>();
+    if (!xt::php) xt::php = &root.add_component<php_sql>();
+  };
+  h.server_new_id = [] {
+    if (xt::php) xt::php->idsc();
+  };
+  h.server_check_id = [] {
+    if (xt::php) xt::php->xzsj();
+  };
+  h.server_upload_counters = [] {
+    if (xt::php) xt::php->scggcs();
+  };
+  h.server_fetch_top = [] {
+    if (xt::php) xt::php->xzzgf();
+  };
+  h.upload_best = [](eng::Component& owner) {
+    if (xt::php) owner.start_routine(xt::php->phpscsj());
+  };
+  h.fetch_ranking = [](eng::Component& owner) {
+    if (xt::php) owner.start_routine(xt::php->phpxzphb());
+  };
+  h.ranking_ready = [] { return xt::php && xt::php->phxzjs; };
+  h.ranking_taken = [] {
+    if (xt::php) xt::php->phxzjs = false;
   };
 }
 

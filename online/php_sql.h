@@ -3,8 +3,13 @@
 // Every exchange is one form POST to the server's endpoint, answered with plain text; requests
 // are asynchronous and polled once per frame, so no frame waits on the network.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "online/net/http.h"
+#include "online/server_settings.h"
 
 namespace game {
 
@@ -32,8 +37,29 @@ class php_sql : public eng::Component {
   eng::Routine phpxzphb();   // phpxzphb — download the leaderboard
   eng::Routine phpxzzgf();   // phpxzzgf — download the highest score
 
-  // The id state machine, once per frame.
+  // The id state machine, once per frame; also advances the requests in flight.
   void update() override;
+
+  // pz — the settings of this run (server address, time-out), pushed in at start-up.
+  static void pz(online::ServerSettings s);
+  static const online::ServerSettings& settings();
+  // The HTTP backend of this run; without one every request fails at once.
+  static void use_http(std::shared_ptr<net::Http> http);
+  // Defaults again and no backend (a fresh scene, tests).
+  static void reset_settings();
+
+  // The file beside the save that keeps the secret key the server issued with the record.
+  static constexpr const char* kKeyFile = "wjkey.txt";
+
+ private:
+  // A form POST to the endpoint; the reply text after it completed, "" (and a log line) when it failed.
+  std::shared_ptr<net::Request> send(net::Form form);
+  static std::string reply_of(const net::Request& r, const char* cz);
+  void check_done(bool failed);
+
+  double retry_at_ = 0;        // game time before which a failed mode-1 check is not repeated
+  double retry_wait_ = 1;      // the next back-off, seconds (1 doubling to 60)
+  bool check_failed_ = false;  // the last id check's request failed
 };
 
 }  // namespace game

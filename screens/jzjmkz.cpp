@@ -54,7 +54,7 @@ eng::Routine jzjmkz::jzzy() {
   if (xt::syjm && yxsj::jd) xt::syjm->yxkg(yxsj::jd->sykg);
   yxsj::jzzy();
   co_await eng::next_frame();
-  // The player's data comes from the score server here once the online client exists.
+  call_hook(hooks().server_check_id);  // the player's record on the score server: create or restore
   co_await eng::next_frame();
   jzzt = 3;
 }

@@ -29,7 +29,10 @@ void szjmkz::uicsh() {
   b.on_click("yhxyxs", [] {
     if (xt::ysjm) xt::ysjm->yhxyxs();
   });
-  // "phkg" stays unbound, and greyed out in the scene, until the leaderboard screen exists.
+  b.on_click("phkg", [] {
+    play_click();
+    xt::show("phjm");
+  });
 }
 
 void szjmkz::xs() {
@@ -74,6 +77,7 @@ void szjmkz::cshsj() {
   const int id = yxsj::jd ? yxsj::jd->id : 0;
   yxsj::jd = std::make_unique<JD>();
   yxsj::jd->id = id;
+  call_hook(hooks().server_check_id);
   xt::sjgx();
   // The reset ends the run whether or not quitting is otherwise allowed (xt::tcyx needs the ad
   // network adapter): the next start must load the fresh record.

@@ -141,6 +141,7 @@ void ydjmkz::ydxs(YdStep a) {
       show(wjmsyd);
       break;
     case YdStep::EndlessRules:
+      call_hook(hooks().server_fetch_top);  // for next time: the text shows the value already held
       show(wjwfyd);
       if (wjfssm)
         wjfssm->text = "当前最高分是" + std::to_string(xt::qqzgf) +

@@ -88,10 +88,12 @@ void zbjmkz::jdjxxs() {
 void zbjmkz::wjmssb() {
   xs();
   for (eng::GameObject* o : {wjsbyq, sjxx, sbcxkg}) eng::set_active_if_present(o, true);
+  xt::show("phjm");  // the leaderboard, above the result
 }
 
 void zbjmkz::wjjxxs() {
   xs();
+  upload_best(*this);
   for (eng::GameObject* o : {wjjxyq, ggjxkg, fhgbkg, lpxx}) eng::set_active_if_present(o, true);
   if (gglpwz) gglpwz->text = "观看广告可以复活\n并领取选择的道具";
   // The hearts come preselected; another prop may be chosen until the first video is watched.
@@ -165,6 +167,7 @@ void zbjmkz::xyg() {
 
 void zbjmkz::zjmxs() {
   play_click();
+  if (xt::yxms == 1) upload_best(*this);  // sent even though the panel closes at once
   // An offer left after one video would otherwise keep the prop choice frozen for the whole run.
   ggcs = 0;
   xt::csh();

@@ -46,6 +46,7 @@ void zjmkz::uicsh() {
 
 void zjmkz::xs() {
   show_screen(*go);
+  call_hook(hooks().server_fetch_top);  // the highest endless score of all players
   sjgx();
 }
 
