@@ -96,10 +96,6 @@ std::int32_t int32(PGresult* r, int row, int col) {
 
 }  // namespace pg
 
-using pg::int32;
-using pg::message;
-using pg::number;
-
 struct PgStore::Result {
   std::unique_ptr<PGresult, decltype(&PQclear)> r{nullptr, &PQclear};
   PGresult* get() const { return r.get(); }
@@ -127,7 +123,7 @@ PgStore::~PgStore() {
 PGconn* PgStore::connect() {
   PGconn* conn = PQconnectdb(uri_.c_str());
   if (PQstatus(conn) != CONNECTION_OK) {
-    std::string m = message(conn);
+    std::string m = pg::message(conn);
     PQfinish(conn);
     throw StoreError(m);
   }
@@ -141,7 +137,7 @@ void PgStore::migrate(PGconn* conn) {
     res.r.reset(PQexec(conn, sql));
     ExecStatusType st = PQresultStatus(res.get());
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-      std::string m = message(conn);
+      std::string m = pg::message(conn);
       PQclear(PQexec(conn, "ROLLBACK"));
       throw StoreError(m);
     }
@@ -156,7 +152,7 @@ void PgStore::migrate(PGconn* conn) {
     if (v.rows() == 0)
       exec("INSERT INTO schema_version VALUES (0)");
     else
-      version = int32(v.get(), 0, 0);
+      version = pg::int32(v.get(), 0, 0);
   }
   if (version > kSchemaVersion) {
     PQclear(PQexec(conn, "ROLLBACK"));
@@ -176,7 +172,7 @@ void PgStore::prepare(PGconn* conn) {
   for (const pg::Statement& s : pg::kStatements) {
     Result p;
     p.r.reset(PQprepare(conn, s.name, s.sql, 0, nullptr));
-    if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) throw StoreError(message(conn));
+    if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) throw StoreError(pg::message(conn));
   }
 }
 
@@ -216,7 +212,7 @@ PgStore::Result PgStore::run(const char* statement, const std::vector<std::strin
       give_back(conn);
       return res;
     }
-    std::string m = message(conn);
+    std::string m = pg::message(conn);
     bool broken = PQstatus(conn) == CONNECTION_BAD;
     if (broken)
       PQfinish(conn);
@@ -250,8 +246,8 @@ std::optional<Player> PgStore::load(std::int32_t id) {
   Result r = run("load", {std::to_string(id)});
   if (r.rows() == 0) return std::nullopt;
   PGresult* g = r.get();
-  return Player{id, int32(g, 0, 0), int32(g, 0, 1),
-                Counters{int32(g, 0, 2), int32(g, 0, 3), int32(g, 0, 4), int32(g, 0, 5)}};
+  return Player{id, pg::int32(g, 0, 0), pg::int32(g, 0, 1),
+                Counters{pg::int32(g, 0, 2), pg::int32(g, 0, 3), pg::int32(g, 0, 4), pg::int32(g, 0, 5)}};
 }
 
 bool PgStore::raise_best(std::int32_t id, std::int32_t fs, std::int32_t sj) {
@@ -270,20 +266,21 @@ std::vector<Ranked> PgStore::top(int n) {
   if (n <= 0) return rows;
   Result r = run("top", {std::to_string(n)});
   rows.reserve(r.rows());
-  for (int i = 0; i < r.rows(); ++i) rows.push_back({int32(r.get(), i, 0), int32(r.get(), i, 1), int32(r.get(), i, 2)});
+  for (int i = 0; i < r.rows(); ++i)
+    rows.push_back({pg::int32(r.get(), i, 0), pg::int32(r.get(), i, 1), pg::int32(r.get(), i, 2)});
   return rows;
 }
 
 std::int64_t PgStore::ranked_count() {
-  return number(run("ranked_count", {}).get(), 0, 0);
+  return pg::number(run("ranked_count", {}).get(), 0, 0);
 }
 
 std::int32_t PgStore::highest() {
-  return int32(run("highest", {}).get(), 0, 0);
+  return pg::int32(run("highest", {}).get(), 0, 0);
 }
 
 int PgStore::schema_version() {
-  return int32(run("schema_version", {}).get(), 0, 0);
+  return pg::int32(run("schema_version", {}).get(), 0, 0);
 }
 
 std::unique_ptr<Store> open_postgresql(const std::string& uri) {
