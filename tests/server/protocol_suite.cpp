@@ -1,0 +1,139 @@
+#include "tests/server/protocol_suite.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace qstest {
+
+std::string db_case_name(const testing::TestParamInfo<DbCase>& info) { return info.param.name; }
+
+LiveServer::LiveServer(const std::string& db, qs::Settings settings) : store_(qs::open_store(db)) {
+  log_file_ = std::tmpfile();
+  log_ = std::make_unique<qs::RequestLog>(log_file_);
+  settings.host = "127.0.0.1";
+  settings.port = 0;
+  server_ = std::make_unique<qs::HttpServer>(*store_, settings, *log_);
+  port_ = server_->bind();
+  thread_ = std::thread([this] { server_->run(); });
+}
+
+LiveServer::~LiveServer() {
+  server_->stop();
+  thread_.join();
+  server_.reset();
+  std::fclose(log_file_);
+}
+
+Answer LiveServer::post(const std::string& form, const std::string& from) const {
+  httplib::Client c("127.0.0.1", port_);
+  c.set_interface(from);
+  auto r = c.Post(qs::HttpServer::kFormPath, form, "application/x-www-form-urlencoded");
+  return r ? Answer{r->status, r->body} : Answer{};
+}
+
+Answer LiveServer::get(const std::string& path) const {
+  httplib::Client c("127.0.0.1", port_);
+  auto r = c.Get(path);
+  return r ? Answer{r->status, r->body} : Answer{};
+}
+
+std::string LiveServer::log_text() const {
+  std::fflush(log_file_);
+  std::rewind(log_file_);
+  std::string text;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, log_file_)) text.append(buf, n);
+  std::fseek(log_file_, 0, SEEK_END);
+  return text;
+}
+
+void ProtocolSuite::SetUp() {
+  std::string why_not;
+  db = GetParam().fresh_db(why_not);
+  if (db.empty()) GTEST_SKIP() << why_not;
+  settings.rate = 0;
+}
+
+LiveServer& ProtocolSuite::server() {
+  if (!server_) server_ = std::make_unique<LiveServer>(db, settings);
+  return *server_;
+}
+
+std::string ProtocolSuite::create(int id) {
+  Answer a = server().post("cz=xjsj&id=" + std::to_string(id) + "&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0");
+  EXPECT_EQ(a.status, 200) << a.body;
+  return a.body;
+}
+
+namespace {
+
+// A form case: the body sent to a fresh server holding only player 123456 (best 50 in 70 s,
+// counters 1,2,3,4; its key stands in the body as KEY), what it must answer, and the player's
+// record afterwards (unchanged unless the case changes it).
+struct FormCase {
+  const char* what;
+  std::string body;
+  int status;
+  std::string reply;  // exact reply, or a regular expression when it starts with '^'
+  std::string after = "50,70,1,2,3";
+};
+
+const FormCase kFormCases[] = {
+    {"known id", "cz=czid&id=123456", 200, "有"},
+    {"unknown id", "cz=czid&id=654321", 200, "无此玩家"},
+    {"record", "cz=xzsj&id=123456", 200, "50,70,1,2,3"},
+    {"record of unknown id", "cz=xzsj&id=654321", 404, "无此玩家"},
+    {"leaderboard", "cz=xzphb&id=654321", 200, "123456,50,70"},
+    {"highest", "cz=xzzgf&id=654321", 200, "1,50"},
+    {"replayed create", "cz=xjsj&id=123456&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0", 409, "已存在"},
+    {"create", "cz=xjsj&id=200000&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0", 200, "^[0-9a-f]{32}$"},
+    {"best with key", "cz=scsj&id=123456&fs=60&sj=80&key=KEY", 200, "ok", "60,80,1,2,3"},
+    {"lower best with key", "cz=scsj&id=123456&fs=49&sj=10&key=KEY", 200, "ok"},
+    {"equal best with key", "cz=scsj&id=123456&fs=50&sj=10&key=KEY", 200, "ok"},
+    {"counters with key", "cz=scggcs&id=123456&kpggcs=5&cpggcs=6&jlggcs=7&dbggcs=8&key=KEY", 200, "ok",
+     "50,70,5,6,7"},
+    {"forged best without key", "cz=scsj&id=123456&fs=60&sj=80", 403, "^.+$"},
+    {"forged best with wrong key", "cz=scsj&id=123456&fs=60&sj=80&key=00000000000000000000000000000000", 403, "^.+$"},
+    {"forged best with empty key", "cz=scsj&id=123456&fs=60&sj=80&key=", 403, "^.+$"},
+    {"forged counters without key", "cz=scggcs&id=123456&kpggcs=5&cpggcs=6&jlggcs=7&dbggcs=8", 403, "^.+$"},
+    {"best of unknown id", "cz=scsj&id=654321&fs=60&sj=80&key=KEY", 404, "无此玩家"},
+    {"unknown operation", "cz=drop&id=123456", 400, "^.+$"},
+    {"no operation", "id=123456", 400, "^.+$"},
+    {"empty body", "", 400, "^.+$"},
+    {"id too small", "cz=czid&id=99999", 400, "^.*id.*$"},
+    {"id too large", "cz=czid&id=1000000", 400, "^.*id.*$"},
+    {"id not a number", "cz=czid&id=12345a", 400, "^.*id.*$"},
+    {"id with sign", "cz=czid&id=+123456", 400, "^.*id.*$"},
+    {"id with space", "cz=czid&id=%20123456", 400, "^.*id.*$"},
+    {"id missing", "cz=xzphb", 400, "^.*id.*$"},
+    {"score negative", "cz=scsj&id=123456&fs=-1&sj=80&key=KEY", 400, "^.*fs.*$"},
+    {"score past 2^31-1", "cz=scsj&id=123456&fs=2147483648&sj=80&key=KEY", 400, "^.*fs.*$"},
+    {"score 2^31-1", "cz=scsj&id=123456&fs=2147483647&sj=0&key=KEY", 200, "ok", "2147483647,0,1,2,3"},
+    {"score fraction", "cz=scsj&id=123456&fs=60.5&sj=80&key=KEY", 400, "^.*fs.*$"},
+    {"seconds missing", "cz=scsj&id=123456&fs=60&key=KEY", 400, "^.*sj.*$"},
+    {"counter not a number", "cz=scggcs&id=123456&kpggcs=x&cpggcs=6&jlggcs=7&dbggcs=8&key=KEY", 400, "^.*kpggcs.*$"},
+    {"create counter missing", "cz=xjsj&id=200000&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0", 400, "^.*dbggcs.*$"},
+    {"field twice", "cz=scsj&id=123456&fs=60&fs=90&sj=80&key=KEY", 400, "^.+$"},
+    {"bad escape", "cz=czid&id=%zz", 400, "^.+$"},
+};
+
+}  // namespace
+
+TEST_P(ProtocolSuite, EveryFormCaseAnswersAndChangesOnlyWhatItSays) {
+  for (const FormCase& c : kFormCases) {
+    SCOPED_TRACE(c.what);
+    std::string why_not;
+    LiveServer live(GetParam().fresh_db(why_not), settings);
+    std::string key = live.post("cz=xjsj&id=123456&fs=50&sj=70&kpggcs=1&cpggcs=2&jlggcs=3&dbggcs=4").body;
+    Answer a = live.post(std::regex_replace(c.body, std::regex("KEY"), key));
+    EXPECT_EQ(a.status, c.status) << a.body;
+    if (!c.reply.empty() && c.reply[0] == '^')
+      EXPECT_TRUE(std::regex_match(a.body, std::regex(c.reply))) << a.body;
+    else
+      EXPECT_EQ(a.body, c.reply);
+    EXPECT_EQ(live.post("cz=xzsj&id=123456").body, c.after);
+  }
+}
+
+}  // namespace qstest
