@@ -191,11 +191,14 @@ TEST_F(LeaderboardTest, TheOwnLineShowsTheRankOrUnrankedWithTheOwnBest) {
   }
 }
 
-TEST_F(LeaderboardTest, BeforeAnyDownloadTheOwnLineAndTheEmptyHintShow) {
+TEST_F(LeaderboardTest, BeforeAnyDownloadTheOwnLineShowsTheBestTheUploadRaised) {
   yxsj::wj = WJ{"", 123456, 42, 7};
+  // The upload's first step runs at once and raises the own best to this game's score.
+  hooks().upload_best = [](eng::Component&) { yxsj::wj.fs = 4096; };
   xt::show("phjm");
   EXPECT_EQ(text_in("phjm", "wjmcwz"), "未上榜");
-  EXPECT_EQ(text_in("phjm", "wjfswz"), "42");
+  EXPECT_EQ(text_in("phjm", "wjfswz"), "4096");
+  EXPECT_EQ(text_in("phjm", "wjsjwz"), "00:07");
   EXPECT_TRUE(shown_in("phjm", "kbts"));
   arrive({row(1, 200000, 900, 30)});
   EXPECT_FALSE(shown_in("phjm", "kbts"));
