@@ -6,7 +6,9 @@
 
 namespace qstest {
 
-std::string db_case_name(const testing::TestParamInfo<DbCase>& info) { return info.param.name; }
+std::string db_case_name(const testing::TestParamInfo<DbCase>& info) {
+  return info.param.name;
+}
 
 LiveServer::LiveServer(const std::string& db, qs::Settings settings) : store_(qs::open_store(db)) {
   log_file_ = std::tmpfile();
@@ -91,8 +93,7 @@ const FormCase kFormCases[] = {
     {"best with key", "cz=scsj&id=123456&fs=60&sj=80&key=KEY", 200, "ok", "60,80,1,2,3"},
     {"lower best with key", "cz=scsj&id=123456&fs=49&sj=10&key=KEY", 200, "ok"},
     {"equal best with key", "cz=scsj&id=123456&fs=50&sj=10&key=KEY", 200, "ok"},
-    {"counters with key", "cz=scggcs&id=123456&kpggcs=5&cpggcs=6&jlggcs=7&dbggcs=8&key=KEY", 200, "ok",
-     "50,70,5,6,7"},
+    {"counters with key", "cz=scggcs&id=123456&kpggcs=5&cpggcs=6&jlggcs=7&dbggcs=8&key=KEY", 200, "ok", "50,70,5,6,7"},
     {"forged best without key", "cz=scsj&id=123456&fs=60&sj=80", 403, "^.+$"},
     {"forged best with wrong key", "cz=scsj&id=123456&fs=60&sj=80&key=00000000000000000000000000000000", 403, "^.+$"},
     {"forged best with empty key", "cz=scsj&id=123456&fs=60&sj=80&key=", 403, "^.+$"},

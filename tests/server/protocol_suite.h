@@ -3,8 +3,9 @@
 //
 // A backend runs the whole suite by instantiating it with a DbCase:
 //
-//   INSTANTIATE_TEST_SUITE_P(Sqlite, ProtocolSuite,
-//                            testing::Values(qstest::DbCase{"sqlite", [] { return "sqlite:/tmp/x.db"; }}),
+//   std::string fresh_sqlite(std::string& why_not);  // "sqlite:/tmp/…/storeN.db"
+//   using qstest::ProtocolSuite;
+//   INSTANTIATE_TEST_SUITE_P(Sqlite, ProtocolSuite, testing::Values(qstest::DbCase{"sqlite", fresh_sqlite}),
 //                            qstest::db_case_name);
 //
 // fresh_db returns the --db value of a new, empty store (called once per test), or "" with the
