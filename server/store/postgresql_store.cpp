@@ -176,8 +176,8 @@ void PgStore::prepare(PGconn* conn) {
   }
 }
 
-PGconn* PgStore::take() {
-  {
+PGconn* PgStore::take(bool fresh) {
+  if (!fresh) {
     std::lock_guard lock(mutex_);
     if (!idle_.empty()) {
       PGconn* c = idle_.back();
@@ -195,6 +195,15 @@ PGconn* PgStore::take() {
   return conn;
 }
 
+void PgStore::drop_idle() {
+  std::vector<PGconn*> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(idle_);
+  }
+  for (PGconn* c : dropped) PQfinish(c);
+}
+
 void PgStore::give_back(PGconn* conn) {
   std::lock_guard lock(mutex_);
   idle_.push_back(conn);
@@ -204,7 +213,7 @@ PgStore::Result PgStore::run(const char* statement, const std::vector<std::strin
   std::vector<const char*> values;
   for (const std::string& p : params) values.push_back(p.c_str());
   for (int attempt = 0;; ++attempt) {
-    PGconn* conn = take();
+    PGconn* conn = take(attempt > 0);
     Result res;
     res.r.reset(PQexecPrepared(conn, statement, static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0));
     ExecStatusType st = PQresultStatus(res.get());
@@ -214,13 +223,16 @@ PgStore::Result PgStore::run(const char* statement, const std::vector<std::strin
     }
     std::string m = pg::message(conn);
     bool broken = PQstatus(conn) == CONNECTION_BAD;
-    if (broken)
+    if (broken) {
       PQfinish(conn);
-    else
+      drop_idle();
+    } else {
       give_back(conn);
-    // Only a broken connection is worth another try, and only once: the database restarted or
-    // dropped an idle connection. Every statement is safe to run twice except a create, whose
-    // first run may have been committed before the connection broke.
+    }
+    // Only a broken connection is worth another try, once, on a new connection: the database
+    // restarted or dropped an idle connection (and then the other idle ones are broken too).
+    // Every statement is safe to run twice except a create, whose first run may have been
+    // committed before the connection broke.
     if (!broken || attempt > 0 || std::string_view(statement) == "create") throw StoreError(m);
   }
 }

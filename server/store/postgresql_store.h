@@ -41,10 +41,12 @@ class PgStore : public Store {
   struct Result;
 
   // Runs a prepared statement with text parameters on a pooled connection; a connection found
-  // broken is dropped and the statement retried once on a fresh one.
+  // broken is dropped with every idle one and the statement retried once on a new connection.
   Result run(const char* statement, const std::vector<std::string>& params);
-  PGconn* take();
+  // An idle connection, or a new one when there is none or fresh is asked for.
+  PGconn* take(bool fresh);
   void give_back(PGconn* conn);
+  void drop_idle();
   PGconn* connect();
   void migrate(PGconn* conn);
   void prepare(PGconn* conn);

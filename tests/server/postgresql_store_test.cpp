@@ -216,9 +216,18 @@ TEST(PgStoreOpen, AnUnreachableDatabaseIsAStoreError) {
 TEST_F(PgStoreTest, AStoreCarriesOnAfterTheDatabaseRestarts) {
   std::string why_not;
   ASSERT_TRUE(store->create(player(700000, 5, 5), "h"));
+  // Several threads at once leave several idle connections, all cut by the restart.
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 20; ++i) store->load(700000);
+    });
+  for (std::thread& th : threads) th.join();
   qstest::PgCluster::shared(why_not)->restart();
-  EXPECT_TRUE(store->raise_best(700000, 6, 6));
-  EXPECT_EQ(store->load(700000)->fs, 6);
+  for (std::int32_t fs = 6; fs < 12; ++fs) {
+    EXPECT_TRUE(store->raise_best(700000, fs, 6));
+    EXPECT_EQ(store->load(700000)->fs, fs);
+  }
 }
 
 }  // namespace
