@@ -19,6 +19,8 @@ namespace {
 online::ServerSettings g_settings;
 std::shared_ptr<net::Http> g_http;
 
+// A run without a network (a test scene) fails every request quietly.
+constexpr const char* kNoBackend = "no HTTP backend";
 constexpr double kFirstRetry = 1;  // seconds before a failed mode-1 check is repeated
 constexpr double kLastRetry = 60;  // the longest wait between repeated checks
 
@@ -108,7 +110,7 @@ void php_sql::reset_settings() {
 std::shared_ptr<net::Request> php_sql::send(net::Form form) {
   if (g_http) return g_http->post(g_settings.server_url, form, g_settings.timeout_s);
   auto r = std::make_shared<net::Request>();
-  r->error = "no HTTP backend";
+  r->error = kNoBackend;
   net::settle_status(*r);
   return r;
 }
@@ -118,7 +120,8 @@ std::string php_sql::reply_of(const net::Request& r, const char* cz) {
   // The server's refusals are one-line reasons; a reply that succeeded is never logged (it may
   // hold the key).
   std::string reason = trimmed(r.body.substr(0, 200));
-  eng::Log::error(std::string("score server: ") + cz + ": " + r.error + (reason.empty() ? "" : ": " + reason));
+  eng::Log::write(r.error == kNoBackend ? eng::LogLevel::Debug : eng::LogLevel::Error,
+                  std::string("score server: ") + cz + ": " + r.error + (reason.empty() ? "" : ": " + reason));
   return "";
 }
 
@@ -215,7 +218,9 @@ eng::Routine php_sql::phpscggcs() {
 eng::Routine php_sql::phpxzsj() {
   auto r = send({{"cz", "xzsj"}, {"id", std::to_string(player_id())}});
   co_await completion(r);
-  const std::vector<std::string> f = fields_of(reply_of(*r, "xzsj"));
+  const std::string reply = reply_of(*r, "xzsj");
+  if (!r->ok()) co_return;  // logged; no fields to read
+  const std::vector<std::string> f = fields_of(reply);
   // Each value takes effect as soon as its field is read; a bad field ends the restore there.
   int* const into[] = {&yxsj::wj.fs, &yxsj::wj.sj, &yxsj::kpggcs, &yxsj::cpggcs, &yxsj::jlggcs};
   for (std::size_t i = 0; i < std::size(into); ++i)
@@ -243,7 +248,9 @@ eng::Routine php_sql::phpxzphb() {
 eng::Routine php_sql::phpxzzgf() {
   auto r = send({{"cz", "xzzgf"}, {"id", std::to_string(player_id())}});
   co_await completion(r);
-  const std::vector<std::string> f = fields_of(reply_of(*r, "xzzgf"));
+  const std::string reply = reply_of(*r, "xzzgf");
+  if (!r->ok()) co_return;
+  const std::vector<std::string> f = fields_of(reply);
   int top = 0;
   if (field(f, 1, top, "xzzgf")) xt::qqzgf = top;
 }

@@ -56,7 +56,10 @@ class ClientTest : public ::testing::Test {
     eng::Storage::set_root(dir_.string());
     eng::Clock::set(*eng::LocalTime::parse("2026-12-23T10:00:00"));
     eng::Random::seed(1);
-    eng::Log::set_sink([this](eng::LogLevel, std::string_view m) { log.emplace_back(m); });
+    eng::Log::set_sink([this](eng::LogLevel level, std::string_view m) {
+      log.emplace_back(m);
+      if (level == eng::LogLevel::Error) errors.emplace_back(m);
+    });
     php_sql::use_http(fake);
     yxsj::jd = std::make_unique<JD>();
     yxsj::jd->id = 123456;
@@ -95,7 +98,8 @@ class ClientTest : public ::testing::Test {
   php_sql& client() { return *client_; }
 
   std::shared_ptr<net::FakeHttp> fake = std::make_shared<net::FakeHttp>();
-  std::vector<std::string> log;
+  std::vector<std::string> log;     // every line logged
+  std::vector<std::string> errors;  // the error lines among them
   std::unique_ptr<eng::Scene> scene_;
   eng::GameObject* root_ = nullptr;
   php_sql* client_ = nullptr;

@@ -204,11 +204,22 @@ TEST_F(ClientTest, FailuresAreLoggedWithoutKeyOrForm) {
   EXPECT_TRUE(reported);
 }
 
-TEST_F(ClientTest, WithoutABackendEveryRequestFails) {
+TEST_F(ClientTest, WithoutABackendEveryRequestFailsQuietly) {
   php_sql::use_http(nullptr);
   client().start_routine(client().czid());
+  client().start_routine(client().phpxzsj());
+  client().xzzgf();
   frames(2);
   EXPECT_EQ(client().idky, 2);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(ClientTest, AFailedRestoreOrHighestScoreLogsOneLine) {
+  fake->fallback = fails("Connection refused");
+  client().start_routine(client().phpxzsj());
+  client().xzzgf();
+  frames(3);
+  EXPECT_EQ(errors.size(), 2u);
 }
 
 }  // namespace
