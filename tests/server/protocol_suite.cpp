@@ -1,8 +1,11 @@
 #include "tests/server/protocol_suite.h"
 
-#include <fstream>
+#include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
+
+#include "server/secret.h"
 
 namespace qstest {
 
@@ -135,6 +138,106 @@ TEST_P(ProtocolSuite, EveryFormCaseAnswersAndChangesOnlyWhatItSays) {
       EXPECT_EQ(a.body, c.reply);
     EXPECT_EQ(live.post("cz=xzsj&id=123456").body, c.after);
   }
+}
+
+}  // namespace qstest
+
+namespace qstest {
+namespace {
+
+// Leaderboard players as (id, score, seconds), in creation order.
+struct Seed {
+  int id, fs, sj;
+};
+
+void seed(LiveServer& live, const std::vector<Seed>& players) {
+  for (const Seed& p : players)
+    ASSERT_EQ(live.post("cz=xjsj&id=" + std::to_string(p.id) + "&fs=" + std::to_string(p.fs) +
+                        "&sj=" + std::to_string(p.sj) + "&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0")
+                  .status,
+              200);
+}
+
+}  // namespace
+
+TEST_P(ProtocolSuite, LeaderboardRanksScoreThenSecondsThenIdAndLeavesOutScoreZero) {
+  seed(server(), {{300003, 10, 5}, {300001, 20, 9}, {300002, 10, 5}, {300004, 10, 4}, {300005, 0, 1}});
+  EXPECT_EQ(server().post("cz=xzphb&id=300001").body, "300001,20,9,300004,10,4,300002,10,5,300003,10,5");
+  EXPECT_EQ(server().post("cz=xzzgf&id=300001").body, "4,20");
+}
+
+TEST_P(ProtocolSuite, EmptyLeaderboardAnswersNoRowsAndHighestZero) {
+  EXPECT_EQ(server().post("cz=xzphb&id=300001").body, "");
+  EXPECT_EQ(server().post("cz=xzzgf&id=300001").body, "0,0");
+}
+
+TEST_P(ProtocolSuite, LeaderboardHoldsTheBestHundredAndCountsEveryRankedPlayer) {
+  std::vector<Seed> players;
+  for (int i = 0; i < 130; ++i) players.push_back({400000 + i, 1000 - i, 1});
+  seed(server(), players);
+  std::string rows = server().post("cz=xzphb&id=400000").body;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), ','), 100 * 3 - 1);
+  EXPECT_EQ(rows.substr(rows.rfind(',', rows.rfind(',') - 1) - 6), "400099,901,1");
+  EXPECT_EQ(server().post("cz=xzzgf&id=400000").body, "130,1000");
+}
+
+TEST_P(ProtocolSuite, KeyOfAnotherPlayerChangesNothing) {
+  std::string mine = create(500001);
+  create(500002);
+  EXPECT_EQ(server().post("cz=scsj&id=500002&fs=99&sj=1&key=" + mine).status, 403);
+  EXPECT_EQ(server().post("cz=scggcs&id=500002&kpggcs=9&cpggcs=9&jlggcs=9&dbggcs=9&key=" + mine).status, 403);
+  EXPECT_EQ(server().post("cz=xzsj&id=500002").body, "0,0,0,0,0");
+  EXPECT_EQ(server().post("cz=scsj&id=500001&fs=99&sj=1&key=" + mine).status, 200);
+  EXPECT_EQ(server().post("cz=xzsj&id=500001").body, "99,1,0,0,0");
+}
+
+TEST_P(ProtocolSuite, EveryCreateHandsOutItsOwnKey) {
+  std::set<std::string> keys;
+  for (int id = 600000; id < 600020; ++id) keys.insert(create(id));
+  EXPECT_EQ(keys.size(), 20u);
+}
+
+TEST_P(ProtocolSuite, OversizedBodyIsRefusedUnread) {
+  std::string key = create(700001);
+  std::string body = "cz=scsj&id=700001&fs=5&sj=5&key=" + key + "&pad=" + std::string(4096, 'a');
+  EXPECT_EQ(server().post(body).status, 413);
+  EXPECT_EQ(server().post("cz=xzsj&id=700001").body, "0,0,0,0,0");
+}
+
+TEST_P(ProtocolSuite, FloodFromOneAddressIsRefusedWhileAnotherIsServed) {
+  settings.rate = 1;
+  settings.burst = 5;
+  int refused = 0;
+  for (int i = 0; i < 20; ++i) refused += server().post("cz=czid&id=123456", "127.0.0.1").status == 429;
+  EXPECT_GE(refused, 10);
+  Answer other = server().post("cz=czid&id=123456", "127.0.0.2");
+  EXPECT_EQ(other.status, 200);
+  EXPECT_EQ(other.body, "无此玩家");
+}
+
+TEST_P(ProtocolSuite, PagesAndUnknownPaths) {
+  seed(server(), {{800001, 42, 3725}});
+  Answer health = server().get("/healthz");
+  EXPECT_EQ(health.status, 200);
+  EXPECT_EQ(health.body.rfind("ok", 0), 0u) << health.body;
+  Answer page = server().get("/leaderboard");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find("无尽模式排行榜"), std::string::npos);
+  EXPECT_NE(page.body.find("1:02:05"), std::string::npos);
+  EXPECT_EQ(server().get("/tesselar/other.php").status, 404);
+  EXPECT_EQ(server().get(qs::HttpServer::kFormPath).status, 404);
+}
+
+TEST_P(ProtocolSuite, RequestLogNamesEachRequestButNeverKeyOrBody) {
+  std::string key = create(900001);
+  server().post("cz=scsj&id=900001&fs=77777&sj=5&key=" + key);
+  server().post("cz=%0Aforged%20line&id=900001");
+  std::string log = server().log_text();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
+  EXPECT_NE(log.find(" POST /tesselar/php_sql.php cz=scsj 200 "), std::string::npos) << log;
+  EXPECT_NE(log.find("cz=- 400"), std::string::npos) << log;
+  for (const std::string& secret : {key, qs::sha256_hex(key), std::string("77777"), std::string("forged")})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in " << log;
 }
 
 }  // namespace qstest
