@@ -132,7 +132,7 @@ void PgCluster::run(const std::string& program, const std::vector<std::string>& 
       dup2(fd, 1);
       dup2(fd, 2);
     }
-    chdir(dir_.c_str());  // the unprivileged user may not be able to read the tests' folder
+    if (chdir(dir_.c_str()) != 0) _exit(126);  // the unprivileged user may not read the tests' folder
     execv(c[0], c.data());
     _exit(127);
   }
