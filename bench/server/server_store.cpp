@@ -64,7 +64,8 @@ struct PgDatabase {
         std::string(kScore) + ", " + kSeconds + " FROM generate_series(100000::bigint, " +
         std::to_string(100000 + kPlayers - 1) +
         ") AS i; ALTER TABLE players ENABLE TRIGGER players_ranked_total;"
-        " UPDATE ranked_total SET n = (SELECT count(*) FROM players WHERE fs > 0); COMMIT;";
+        " UPDATE ranked_total SET n = CASE WHEN shard = 0 THEN (SELECT count(*) FROM players WHERE fs > 0) ELSE 0 END;"
+        " COMMIT;";
     // VACUUM runs alone: not inside the fill's transaction.
     for (const std::string& sql : {fill, std::string("VACUUM ANALYZE players")}) {
       PGresult* r = PQexec(c, sql.c_str());

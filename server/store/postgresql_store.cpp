@@ -19,7 +19,8 @@ namespace pg {
 const char* const kMigrations[] = {
     // 1: the players, the leaderboard's index (only ranked rows, in rank order, so the best 100
     // are the first 100 entries of the index) and the number of ranked players kept by a trigger
-    // so counting them does not walk a million rows.
+    // so counting them does not walk a million rows. The count is spread over 16 rows (by id) so
+    // players ranked for the first time at the same moment do not all queue on one row's lock.
     R"sql(
 CREATE TABLE players (
   id integer PRIMARY KEY,
@@ -32,16 +33,25 @@ CREATE TABLE players (
   db integer NOT NULL DEFAULT 0
 );
 CREATE INDEX players_rank ON players (fs DESC, sj ASC, id ASC) WHERE fs > 0;
-CREATE TABLE ranked_total (n bigint NOT NULL);
-INSERT INTO ranked_total VALUES (0);
+CREATE TABLE ranked_total (shard integer PRIMARY KEY, n bigint NOT NULL);
+INSERT INTO ranked_total SELECT s, 0 FROM generate_series(0, 15) AS s;
 CREATE FUNCTION ranked_total_follow() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  delta integer := 0;
+  row_id integer;
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    IF NEW.fs > 0 THEN UPDATE ranked_total SET n = n + 1; END IF;
+    row_id := NEW.id;
+    IF NEW.fs > 0 THEN delta := 1; END IF;
   ELSIF TG_OP = 'DELETE' THEN
-    IF OLD.fs > 0 THEN UPDATE ranked_total SET n = n - 1; END IF;
-  ELSIF (OLD.fs > 0) <> (NEW.fs > 0) THEN
-    UPDATE ranked_total SET n = n + CASE WHEN NEW.fs > 0 THEN 1 ELSE -1 END;
+    row_id := OLD.id;
+    IF OLD.fs > 0 THEN delta := -1; END IF;
+  ELSE
+    row_id := NEW.id;
+    IF (OLD.fs > 0) <> (NEW.fs > 0) THEN delta := CASE WHEN NEW.fs > 0 THEN 1 ELSE -1 END; END IF;
+  END IF;
+  IF delta <> 0 THEN
+    UPDATE ranked_total SET n = n + delta WHERE shard = ((row_id % 16) + 16) % 16;
   END IF;
   RETURN NULL;
 END $$;
@@ -73,7 +83,7 @@ const Statement kStatements[] = {
      "SELECT EXISTS (SELECT 1 FROM players WHERE id = $1)"},
     {"set_counters", "UPDATE players SET kp = $2, cp = $3, jl = $4, db = $5 WHERE id = $1"},
     {"top", "SELECT id, fs, sj FROM players WHERE fs > 0 ORDER BY fs DESC, sj ASC, id ASC LIMIT $1"},
-    {"ranked_count", "SELECT n FROM ranked_total"},
+    {"ranked_count", "SELECT sum(n)::bigint FROM ranked_total"},
     {"highest", "SELECT coalesce(max(fs), 0) FROM players WHERE fs > 0"},
     {"schema_version", "SELECT version FROM schema_version"},
 };

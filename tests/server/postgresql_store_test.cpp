@@ -43,6 +43,18 @@ class PgStoreTest : public testing::Test {
     PQfinish(c);
   }
 
+  // The rows of a query on the database directly, one line each.
+  std::string query(const std::string& text) {
+    PGconn* c = PQconnectdb(uri.c_str());
+    PGresult* r = PQexec(c, text.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(c);
+    std::string out;
+    for (int i = 0; i < PQntuples(r); ++i) out += std::string(PQgetvalue(r, i, 0)) + "\n";
+    PQclear(r);
+    PQfinish(c);
+    return out;
+  }
+
   std::string uri;
   std::unique_ptr<qs::Store> store;
 };
@@ -126,6 +138,31 @@ TEST_F(PgStoreTest, TopRanksScoreThenSecondsThenIdAndCountsOnlyScoresAboveZero) 
   store->raise_best(100001, 1000, 1);
   EXPECT_EQ(store->highest(), 1000);
   EXPECT_EQ(store->top(1).front(), (Ranked{100001, 1000, 1}));
+}
+
+TEST_F(PgStoreTest, RankedCountFollowsPlayersOfEveryId) {
+  // Ids of every remainder (the count is kept in parts by id), negative ones and the extremes.
+  const std::int32_t ids[] = {100000, 100001, 100015, 999999, -1, -16, -2147483647 - 1, 2147483647, 0};
+  for (std::int32_t id : ids) ASSERT_TRUE(store->create(player(id), "h"));
+  EXPECT_EQ(store->ranked_count(), 0);
+  for (std::int32_t id : ids) store->raise_best(id, 10, 1);
+  for (std::int32_t id : ids) store->raise_best(id, 20, 1);  // already ranked: counted once
+  EXPECT_EQ(store->ranked_count(), static_cast<std::int64_t>(std::size(ids)));
+  ASSERT_TRUE(store->create(player(123123, 5, 1), "h"));  // created ranked
+  EXPECT_EQ(store->ranked_count(), static_cast<std::int64_t>(std::size(ids)) + 1);
+  sql("DELETE FROM players WHERE id = -16");  // an operator removing a player
+  EXPECT_EQ(store->ranked_count(), static_cast<std::int64_t>(std::size(ids)));
+}
+
+TEST_F(PgStoreTest, TheBest100AreReadFromTheRankIndexWithoutASort) {
+  sql("INSERT INTO players (id, key_hash, fs, sj) SELECT i, 'h', (i * 7919) % 100003, i % 3600"
+      " FROM generate_series(100000, 104999) AS i");
+  sql("ANALYZE players");
+  std::string plan =
+      query("EXPLAIN SELECT id, fs, sj FROM players WHERE fs > 0 ORDER BY fs DESC, sj ASC, id ASC LIMIT 100");
+  EXPECT_NE(plan.find("players_rank"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("Sort"), std::string::npos) << plan;
+  EXPECT_EQ(store->top(100).size(), 100u);
 }
 
 TEST_F(PgStoreTest, TwoServerProcessesOnOneDatabaseSeeEachOthersWrites) {
