@@ -2,7 +2,8 @@
 #include "tests/server/pg_cluster.h"
 #include "tests/server/protocol_suite.h"
 
-namespace {
+// Named, not anonymous: the test files of this folder are compiled together in unity batches.
+namespace pgprotocol_test {
 
 using qstest::ProtocolSuite;
 
@@ -13,4 +14,4 @@ std::string fresh_postgresql_db(std::string& why_not) {
 INSTANTIATE_TEST_SUITE_P(Postgresql, ProtocolSuite, testing::Values(qstest::DbCase{"postgresql", fresh_postgresql_db}),
                          qstest::db_case_name);
 
-}  // namespace
+}  // namespace pgprotocol_test

@@ -6,24 +6,27 @@
 #include <atomic>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "server/store/store.h"
 #include "tests/server/pg_cluster.h"
 
-namespace qs {
-// Leaderboard rows compare field by field (found by argument lookup, so in the record's namespace).
-bool operator==(const Ranked& a, const Ranked& b) {
-  return a.id == b.id && a.fs == b.fs && a.sj == b.sj;
-}
-}  // namespace qs
-
-namespace {
+// Named, not anonymous: the test files of this folder are compiled together in unity batches.
+namespace pgstore_test {
 
 using qs::Counters;
 using qs::Player;
 using qs::Ranked;
+using Row = std::tuple<std::int32_t, std::int32_t, std::int32_t>;  // id, score, seconds
 
 // A fresh database and a store opened on it (skipped where PostgreSQL is not installed).
+// Leaderboard rows as comparable (and printable) tuples.
+std::vector<Row> rows(const std::vector<Ranked>& ranked) {
+  std::vector<Row> out;
+  for (const Ranked& r : ranked) out.emplace_back(r.id, r.fs, r.sj);
+  return out;
+}
+
 class PgStoreTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -124,10 +127,10 @@ TEST_F(PgStoreTest, TopRanksScoreThenSecondsThenIdAndCountsOnlyScoresAboveZero) 
   const Player players[] = {player(100005, 300, 50), player(100001, 300, 50), player(100002, 900, 999),
                             player(100003, 300, 20), player(100004),          player(100006, 1, 1)};
   for (const Player& p : players) ASSERT_TRUE(store->create(p, "h"));
-  const std::vector<Ranked> want = {
+  const std::vector<Row> want = {
       {100002, 900, 999}, {100003, 300, 20}, {100001, 300, 50}, {100005, 300, 50}, {100006, 1, 1}};
-  EXPECT_EQ(store->top(100), want);
-  EXPECT_EQ(store->top(2), std::vector<Ranked>(want.begin(), want.begin() + 2));
+  EXPECT_EQ(rows(store->top(100)), want);
+  EXPECT_EQ(rows(store->top(2)), std::vector<Row>(want.begin(), want.begin() + 2));
   EXPECT_TRUE(store->top(0).empty());
   EXPECT_EQ(store->ranked_count(), 5);
   EXPECT_EQ(store->highest(), 900);
@@ -137,7 +140,7 @@ TEST_F(PgStoreTest, TopRanksScoreThenSecondsThenIdAndCountsOnlyScoresAboveZero) 
   EXPECT_EQ(store->ranked_count(), 6);
   store->raise_best(100001, 1000, 1);
   EXPECT_EQ(store->highest(), 1000);
-  EXPECT_EQ(store->top(1).front(), (Ranked{100001, 1000, 1}));
+  EXPECT_EQ(rows(store->top(1)), (std::vector<Row>{{100001, 1000, 1}}));
 }
 
 TEST_F(PgStoreTest, RankedCountFollowsPlayersOfEveryId) {
@@ -171,7 +174,7 @@ TEST_F(PgStoreTest, TwoServerProcessesOnOneDatabaseSeeEachOthersWrites) {
   EXPECT_TRUE(other->exists(400000));
   EXPECT_FALSE(other->create(player(400000), "h2"));
   EXPECT_TRUE(other->raise_best(400000, 77, 7));
-  EXPECT_EQ(store->top(10), (std::vector<Ranked>{{400000, 77, 7}}));
+  EXPECT_EQ(rows(store->top(10)), (std::vector<Row>{{400000, 77, 7}}));
   EXPECT_EQ(store->ranked_count(), 1);
   EXPECT_TRUE(store->raise_best(400000, 50, 1));  // held, so true, though a lower score changes nothing
   EXPECT_EQ(other->load(400000)->fs, 77);
@@ -267,4 +270,4 @@ TEST_F(PgStoreTest, AStoreCarriesOnAfterTheDatabaseRestarts) {
   }
 }
 
-}  // namespace
+}  // namespace pgstore_test
