@@ -14,7 +14,8 @@
 #include <stdexcept>
 
 namespace qstest {
-namespace {
+// Named, not anonymous: the test files of this folder are compiled together in unity batches.
+namespace pgc {
 
 const std::filesystem::path kBin = "/usr/lib/postgresql/15/bin";
 const char* const kRunUser = "nobody";  // who runs the cluster when the tests run as root
@@ -34,18 +35,18 @@ int free_port() {
   return ntohs(a.sin_port);
 }
 
-}  // namespace
+}  // namespace pgc
 
 PgCluster* PgCluster::shared(std::string& why_not) {
   static std::unique_ptr<PgCluster> cluster;
-  if (!std::filesystem::exists(kBin / "initdb") || !std::filesystem::exists(kBin / "pg_ctl")) {
-    why_not = "PostgreSQL 15 is not installed (" + (kBin / "initdb").string() +
+  if (!std::filesystem::exists(pgc::kBin / "initdb") || !std::filesystem::exists(pgc::kBin / "pg_ctl")) {
+    why_not = "PostgreSQL 15 is not installed (" + (pgc::kBin / "initdb").string() +
               " missing): install the Debian package postgresql-15 to run the PostgreSQL store tests";
     return nullptr;
   }
-  if (geteuid() == 0 && (!std::filesystem::exists(kRunuser) || getpwnam(kRunUser) == nullptr)) {
-    why_not = std::string("the tests run as root and PostgreSQL refuses root: they need ") + kRunuser +
-              " (package util-linux) and the user " + kRunUser;
+  if (geteuid() == 0 && (!std::filesystem::exists(pgc::kRunuser) || getpwnam(pgc::kRunUser) == nullptr)) {
+    why_not = std::string("the tests run as root and PostgreSQL refuses root: they need ") + pgc::kRunuser +
+              " (package util-linux) and the user " + pgc::kRunUser;
     return nullptr;
   }
   if (!cluster) cluster.reset(new PgCluster());
@@ -57,13 +58,13 @@ PgCluster::PgCluster() {
   if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder for PostgreSQL");
   dir_ = tmpl;
   if (geteuid() == 0) {
-    passwd* pw = getpwnam(kRunUser);
+    passwd* pw = getpwnam(pgc::kRunUser);
     if (chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0) throw std::runtime_error("cannot hand " + tmpl + " over");
   }
   // The cluster's own fsync stays on; -N only skips syncing the files initdb writes.
   run("initdb", {"-D", (dir_ / "data").string(), "-U", "quillaby", "-A", "trust", "-E", "UTF8", "--no-locale", "-N"});
   for (int attempt = 0;; ++attempt) {
-    port_ = free_port();
+    port_ = pgc::free_port();
     try {
       start();
       break;
@@ -118,8 +119,8 @@ std::string PgCluster::fresh_database() {
 
 void PgCluster::run(const std::string& program, const std::vector<std::string>& args) {
   std::vector<std::string> argv;
-  if (geteuid() == 0) argv = {kRunuser, "-u", kRunUser, "--"};
-  argv.push_back((kBin / program).string());
+  if (geteuid() == 0) argv = {pgc::kRunuser, "-u", pgc::kRunUser, "--"};
+  argv.push_back((pgc::kBin / program).string());
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> c;
   for (std::string& a : argv) c.push_back(a.data());
