@@ -120,8 +120,12 @@ std::string php_sql::reply_of(const net::Request& r, const char* cz) {
   // The server's refusals are one-line reasons; a reply that succeeded is never logged (it may
   // hold the key).
   std::string reason = trimmed(r.body.substr(0, 200));
-  eng::Log::write(r.error == kNoBackend ? eng::LogLevel::Debug : eng::LogLevel::Error,
-                  std::string("score server: ") + cz + ": " + r.error + (reason.empty() ? "" : ": " + reason));
+  // No answer (offline, the server down, a time-out) is an ordinary turn for a game on a phone;
+  // an answer that refuses is a fault to see.
+  const eng::LogLevel level = r.error == kNoBackend ? eng::LogLevel::Debug
+                              : r.status == 0       ? eng::LogLevel::Warn
+                                                    : eng::LogLevel::Error;
+  eng::Log::write(level, std::string("score server: ") + cz + ": " + r.error + (reason.empty() ? "" : ": " + reason));
   return "";
 }
 
@@ -194,11 +198,11 @@ eng::Routine php_sql::phpscsj() {
   if (yxsj::wj.fs >= xt::dqfs) co_return;
   yxsj::wj.fs = xt::dqfs;
   yxsj::wj.sj = xt::sj;
-  auto r = send({{"cz", "scsj"},
-                 {"id", std::to_string(yxsj::wj.id)},
-                 {"fs", std::to_string(yxsj::wj.fs)},
-                 {"sj", std::to_string(yxsj::wj.sj)},
-                 {"key", stored_key()}});
+  auto r = upload_ = send({{"cz", "scsj"},
+                           {"id", std::to_string(yxsj::wj.id)},
+                           {"fs", std::to_string(yxsj::wj.fs)},
+                           {"sj", std::to_string(yxsj::wj.sj)},
+                           {"key", stored_key()}});
   co_await completion(r);
   reply_of(*r, "scsj");
 }
@@ -230,6 +234,9 @@ eng::Routine php_sql::phpxzsj() {
 eng::Routine php_sql::phpxzphb() {
   phxzjs = false;
   yxsj::phb.clear();
+  // Opening the leaderboard uploads a new best and downloads at once: asked before the upload's
+  // answer, the ranking would lack that best.
+  if (upload_ && !upload_->done) co_await completion(upload_);
   auto r = send({{"cz", "xzphb"}, {"id", std::to_string(player_id())}});
   co_await completion(r);
   const std::vector<std::string> f = fields_of(reply_of(*r, "xzphb"));

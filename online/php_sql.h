@@ -57,9 +57,11 @@ class php_sql : public eng::Component {
   static std::string reply_of(const net::Request& r, const char* cz);
   void check_done(bool failed);
 
-  double retry_at_ = 0;        // game time before which a failed mode-1 check is not repeated
-  double retry_wait_ = 1;      // the next back-off, seconds (1 doubling to 60)
-  bool check_failed_ = false;  // the last id check's request failed
+  double retry_at_ = 0;    // game time before which a failed mode-1 check is not repeated
+  double retry_wait_ = 1;  // the next back-off, seconds (1 doubling to 60)
+  bool check_failed_ = false;
+  std::shared_ptr<net::Request>
+      upload_;  // the last best-score upload: a download waits for its answer  // the last id check's request failed
 };
 
 }  // namespace game

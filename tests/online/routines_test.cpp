@@ -91,6 +91,22 @@ TEST_F(ClientTest, LeaderboardFinishesOneFrameAfterTheReply) {
   EXPECT_EQ(frames_to_flag, frames_to_rows + 1);
 }
 
+TEST_F(ClientTest, ALeaderboardAsksAfterTheBestScoreUploadAnswered) {
+  xt::dqfs = 300;
+  fake->answer("scsj", says(200, "", 0.5));
+  fake->answer("xzphb", says(200, "123456,300,0"));
+  client().start_routine(client().phpscsj());
+  client().start_routine(client().phpxzphb());
+  EXPECT_TRUE(sent("xzphb").empty());
+  seconds(0.4);
+  EXPECT_TRUE(sent("xzphb").empty());
+  seconds(0.3);
+  EXPECT_EQ(sent("xzphb").size(), 1u);
+  frames(3);
+  EXPECT_TRUE(client().phxzjs);
+  ASSERT_EQ(yxsj::phb.size(), 1u);
+}
+
 TEST_F(ClientTest, ALeaderboardWhoseOwnerClosesFillsNothing) {
   eng::GameObject& panel = scene_->create("panel");
   eng::Component& owner = panel.add_component<eng::Component>();
@@ -214,12 +230,20 @@ TEST_F(ClientTest, WithoutABackendEveryRequestFailsQuietly) {
   EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-TEST_F(ClientTest, AFailedRestoreOrHighestScoreLogsOneLine) {
-  fake->fallback = fails("Connection refused");
-  client().start_routine(client().phpxzsj());
-  client().xzzgf();
-  frames(3);
-  EXPECT_EQ(errors.size(), 2u);
+TEST_F(ClientTest, AFailedRestoreOrHighestScoreLogsOneLineEach) {
+  // No answer is a warning (offline is ordinary); an answer refusing is an error.
+  const std::pair<Reply, bool> cases[] = {{fails("Connection refused"), false}, {says(500, "down"), true}};
+  for (const auto& [reply, is_error] : cases) {
+    SCOPED_TRACE(reply.status);
+    log.clear();
+    errors.clear();
+    fake->fallback = reply;
+    client().start_routine(client().phpxzsj());
+    client().xzzgf();
+    frames(3);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(errors.size(), is_error ? 2u : 0u);
+  }
 }
 
 }  // namespace
