@@ -49,7 +49,11 @@ PgCluster* PgCluster::shared(std::string& why_not) {
               " (package util-linux) and the user " + pgc::kRunUser;
     return nullptr;
   }
-  if (!cluster) cluster.reset(new PgCluster());
+  if (!cluster) {
+    std::unique_ptr<PgCluster> made(new PgCluster());
+    made->boot();  // a failure removes the folder again with `made`
+    cluster = std::move(made);
+  }
   return cluster.get();
 }
 
@@ -59,8 +63,14 @@ PgCluster::PgCluster() {
   dir_ = tmpl;
   if (geteuid() == 0) {
     passwd* pw = getpwnam(pgc::kRunUser);
-    if (chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0) throw std::runtime_error("cannot hand " + tmpl + " over");
+    if (chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
+      std::filesystem::remove(dir_);
+      throw std::runtime_error("cannot hand " + tmpl + " over to " + pgc::kRunUser);
+    }
   }
+}
+
+void PgCluster::boot() {
   // The cluster's own fsync stays on; -N only skips syncing the files initdb writes.
   run("initdb", {"-D", (dir_ / "data").string(), "-U", "quillaby", "-A", "trust", "-E", "UTF8", "--no-locale", "-N"});
   for (int attempt = 0;; ++attempt) {

@@ -27,7 +27,8 @@ class PgCluster {
   int port() const { return port_; }
 
  private:
-  PgCluster();
+  PgCluster();  // makes the folder
+  void boot();  // makes the cluster in it and starts it
   void start();
   // Runs one of PostgreSQL's programs (as the unprivileged user when the tests run as root),
   // its output into the folder's log; throws with the log's end when it fails.
