@@ -90,12 +90,14 @@ const Statement kStatements[] = {
 
 void quiet(void*, const char*) {}  // drops the server's notices ("… already exists, skipping")
 
+// The connection's last error as one line.
 std::string message(PGconn* conn) {
   std::string m = PQerrorMessage(conn);
   while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
   return "postgresql: " + m;
 }
 
+// A result cell (text) as a number.
 std::int64_t number(PGresult* r, int row, int col) {
   return std::strtoll(PQgetvalue(r, row, col), nullptr, 10);
 }
