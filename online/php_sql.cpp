@@ -158,9 +158,17 @@ void php_sql::check_done(bool failed) {
   retry_wait_ = std::min(retry_wait_ * 2, kLastRetry);
 }
 
+eng::WaitUntil php_sql::key_settled() {
+  return eng::wait_until([this] {
+    const bool checking = check_ && (!check_->done || idky == 0);  // answered, not yet read
+    const bool creating = idky == 1 || creating_;
+    return !checking && !creating;
+  });
+}
+
 eng::Routine php_sql::czid() {
   idky = 0;
-  auto r = send({{"cz", "czid"}, {"id", std::to_string(player_id())}});
+  auto r = check_ = send({{"cz", "czid"}, {"id", std::to_string(player_id())}});
   co_await completion(r);
   const std::string reply = reply_of(*r, "czid");
   check_done(!r->ok());
@@ -170,6 +178,7 @@ eng::Routine php_sql::czid() {
 
 eng::Routine php_sql::phpxjsj() {
   yxsj::wj.id = player_id();
+  creating_ = true;
   auto r = send({{"cz", "xjsj"},
                  {"id", std::to_string(yxsj::wj.id)},
                  {"fs", std::to_string(yxsj::wj.fs)},
@@ -179,6 +188,7 @@ eng::Routine php_sql::phpxjsj() {
                  {"jlggcs", std::to_string(yxsj::jlggcs)},
                  {"dbggcs", std::to_string(yxsj::dbggcs)}});
   co_await completion(r);
+  creating_ = false;  // the key, if any, is written below before anything else runs
   if (r->status == 409) {
     // Another player took the id between its check and this create: start over with a new one.
     eng::Log::info("score server: xjsj: the id was taken meanwhile; drawing a new one");
@@ -198,6 +208,7 @@ eng::Routine php_sql::phpscsj() {
   if (yxsj::wj.fs >= xt::dqfs) co_return;
   yxsj::wj.fs = xt::dqfs;
   yxsj::wj.sj = xt::sj;
+  co_await key_settled();
   auto r = upload_ = send({{"cz", "scsj"},
                            {"id", std::to_string(yxsj::wj.id)},
                            {"fs", std::to_string(yxsj::wj.fs)},
@@ -208,6 +219,7 @@ eng::Routine php_sql::phpscsj() {
 }
 
 eng::Routine php_sql::phpscggcs() {
+  co_await key_settled();
   auto r = send({{"cz", "scggcs"},
                  {"id", std::to_string(player_id())},
                  {"kpggcs", std::to_string(yxsj::kpggcs)},

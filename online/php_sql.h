@@ -56,12 +56,16 @@ class php_sql : public eng::Component {
   std::shared_ptr<net::Request> send(net::Form form);
   static std::string reply_of(const net::Request& r, const char* cz);
   void check_done(bool failed);
+  // Waits while the id is being checked or its record created: an upload sent then would go
+  // without the key the create brings.
+  eng::WaitUntil key_settled();
 
-  double retry_at_ = 0;    // game time before which a failed mode-1 check is not repeated
-  double retry_wait_ = 1;  // the next back-off, seconds (1 doubling to 60)
-  bool check_failed_ = false;
-  std::shared_ptr<net::Request>
-      upload_;  // the last best-score upload: a download waits for its answer  // the last id check's request failed
+  double retry_at_ = 0;                   // game time before which a failed mode-1 check is not repeated
+  double retry_wait_ = 1;                 // the next back-off, seconds (1 doubling to 60)
+  bool check_failed_ = false;             // the last id check's request failed
+  std::shared_ptr<net::Request> check_;   // the last id check
+  bool creating_ = false;                 // a record creation, which brings the key, has not ended
+  std::shared_ptr<net::Request> upload_;  // the last best-score upload: a download waits for its answer
 };
 
 }  // namespace game

@@ -121,6 +121,23 @@ TEST_F(ClientTest, FailedChecksBackOffDoublingToAMinute) {
   EXPECT_EQ(std::vector<double>(g.begin() + 8, g.begin() + 11), (std::vector<double>{60, 0, 1}));
 }
 
+TEST_F(ClientTest, UploadsWaitForTheCreateThatBringsTheKey) {
+  fake->answer("czid", says(200, "无", 0.3));
+  fake->answer("xjsj", says(200, kKey, 0.3));
+  client().xzsj();
+  client().scggcs();
+  xt::dqfs = 50;
+  client().start_routine(client().phpscsj());
+  seconds(0.5);
+  EXPECT_TRUE(sent("scggcs").empty());
+  EXPECT_TRUE(sent("scsj").empty());
+  seconds(0.5);
+  ASSERT_EQ(sent("scggcs").size(), 1u);
+  ASSERT_EQ(sent("scsj").size(), 1u);
+  EXPECT_EQ(sent("scggcs")[0].field("key"), kKey);
+  EXPECT_EQ(sent("scsj")[0].field("key"), kKey);
+}
+
 TEST_F(ClientTest, CountersAndBestScoreCarryTheStoredKey) {
   ASSERT_TRUE(eng::Storage::write(php_sql::kKeyFile, kKey));
   client().scggcs();
