@@ -176,6 +176,9 @@ TEST_F(OnlineRoad, FirstStartRegistersTheBestReachesTheLeaderboardASecondStartRe
   EXPECT_EQ(read_text(key_file()), key);
   EXPECT_EQ(g->finish(), 0);
   EXPECT_EQ(g->error_output().find("score server"), std::string::npos) << g->error_output();
+  // Every upload carried the key: the server refused nothing.
+  EXPECT_EQ(server.log().find(" 403 "), std::string::npos) << server.log();
+  EXPECT_NE(server.log().find("cz=scggcs 200"), std::string::npos) << server.log();
 }
 
 }  // namespace
