@@ -48,6 +48,11 @@ void HttpServer::install() {
   int threads = settings_.threads;
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
   http_->set_payload_max_length(settings_.body_limit);
+  // Quick restarts reuse the address, but a second server on a taken port fails instead of sharing it.
+  http_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   http_->set_keep_alive_timeout(2);
 
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
