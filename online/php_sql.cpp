@@ -158,12 +158,14 @@ void php_sql::check_done(bool failed) {
   retry_wait_ = std::min(retry_wait_ * 2, kLastRetry);
 }
 
+bool php_sql::key_ready() const {
+  const bool checking = check_ && (!check_->done || idky == 0);  // answered, not yet read
+  const bool creating = idky == 1 || creating_;
+  return !checking && !creating;
+}
+
 eng::WaitUntil php_sql::key_settled() {
-  return eng::wait_until([this] {
-    const bool checking = check_ && (!check_->done || idky == 0);  // answered, not yet read
-    const bool creating = idky == 1 || creating_;
-    return !checking && !creating;
-  });
+  return eng::wait_until([this] { return key_ready(); });
 }
 
 eng::Routine php_sql::czid() {
@@ -248,6 +250,11 @@ eng::Routine php_sql::phpxzphb() {
   yxsj::phb.clear();
   // Opening the leaderboard uploads a new best and downloads at once: asked before the upload's
   // answer, the ranking would lack that best.
+  if (!key_ready()) {
+    // An upload waiting for the key as well goes out in the frame it is settled.
+    co_await key_settled();
+    co_await eng::next_frame();
+  }
   if (upload_ && !upload_->done) co_await completion(upload_);
   auto r = send({{"cz", "xzphb"}, {"id", std::to_string(player_id())}});
   co_await completion(r);

@@ -58,6 +58,7 @@ class php_sql : public eng::Component {
   void check_done(bool failed);
   // Waits while the id is being checked or its record created: an upload sent then would go
   // without the key the create brings.
+  bool key_ready() const;
   eng::WaitUntil key_settled();
 
   double retry_at_ = 0;                   // game time before which a failed mode-1 check is not repeated

@@ -107,6 +107,25 @@ TEST_F(ClientTest, ALeaderboardAsksAfterTheBestScoreUploadAnswered) {
   ASSERT_EQ(yxsj::phb.size(), 1u);
 }
 
+TEST_F(ClientTest, ALeaderboardOpenedDuringTheCreateAsksAfterTheUpload) {
+  fake->answer("czid", says(200, "无", 0.2));
+  fake->answer("xjsj", says(200, "00112233445566778899aabbccddeeff", 0.2));
+  fake->answer("scsj", says(200, "", 0.3));
+  client().xzsj();
+  xt::dqfs = 300;
+  client().start_routine(client().phpscsj());
+  client().start_routine(client().phpxzphb());
+  seconds(2);
+  ASSERT_EQ(sent("scsj").size(), 1u);
+  ASSERT_EQ(sent("xzphb").size(), 1u);
+  const auto order = [&](const char* cz) {
+    for (std::size_t i = 0; i < fake->sent.size(); ++i)
+      if (fake->sent[i].field("cz") == cz) return i;
+    return fake->sent.size();
+  };
+  EXPECT_LT(order("scsj"), order("xzphb"));
+}
+
 TEST_F(ClientTest, ALeaderboardWhoseOwnerClosesFillsNothing) {
   eng::GameObject& panel = scene_->create("panel");
   eng::Component& owner = panel.add_component<eng::Component>();
