@@ -133,7 +133,11 @@ PgStore::~PgStore() {
 }
 
 PGconn* PgStore::connect() {
-  PGconn* conn = PQconnectdb(uri_.c_str());
+  // A database host that does not answer fails a connection after 10 s instead of the system's
+  // minutes of TCP retries; the URI's own connect_timeout, coming later, overrides it.
+  const char* const keys[] = {"connect_timeout", "dbname", nullptr};
+  const char* const values[] = {"10", uri_.c_str(), nullptr};
+  PGconn* conn = PQconnectdbParams(keys, values, /*expand_dbname=*/1);
   if (PQstatus(conn) != CONNECTION_OK) {
     std::string m = pg::message(conn);
     PQfinish(conn);
