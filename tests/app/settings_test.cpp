@@ -14,7 +14,7 @@ namespace {
 
 TEST(Settings, DefaultsServeWithoutAFile) {
   const app::Settings s = app::default_settings();
-  EXPECT_EQ(s.server_url, "http://127.0.0.1:8765/quillaby");
+  EXPECT_EQ(s.server_url, "http://127.0.0.1:8765/tesselar/php_sql.php");
   EXPECT_EQ(s.analytics_key, "");
   EXPECT_EQ(s.ads_json, "{}");
   EXPECT_EQ(s.data_dir, "");
