@@ -54,6 +54,8 @@ void HttpServer::install() {
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
   http_->set_keep_alive_timeout(2);
+  // Headers and body leave in separate writes: without this each reply waits out a delayed ACK.
+  http_->set_tcp_nodelay(true);
 
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     request_start = SteadyClock::now();

@@ -1,11 +1,17 @@
 // SqliteStore — the score server's players in one SQLite file: WAL journal with synchronous=FULL
 // (a write is on disk before the call returns), a versioned schema created or migrated at open,
-// prepared statements only; one connection shared by all threads under a mutex.
+// prepared statements only. Reads run at once on a pool of reading connections; writes go through
+// one writing connection in group commits: writes arriving together share one transaction and one
+// sync, and each returns only once that transaction is on disk.
 #pragma once
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/store/store.h"
 
@@ -33,18 +39,27 @@ class SqliteStore : public Store {
   // The schema version this build creates and migrates to.
   static constexpr int kSchemaVersion = 1;
 
- private:
-  // Statement — a prepared statement, reset and rebound for each use.
-  struct Statement;
-  // The statement for the SQL text, prepared on first use and kept.
-  sqlite3_stmt* prepared(const char* sql);
-  void exec(const char* sql);
-  void migrate();
-  [[noreturn]] void fail(const std::string& what);
+  // Conn — one connection and its prepared statements.
+  struct Conn;
 
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;  // one statement at a time on the connection
-  std::vector<std::pair<const char*, sqlite3_stmt*>> statements_;
+ private:
+  // Write — one write waiting for its group commit.
+  struct Write;
+
+  // Runs f on an idle reading connection.
+  template <class F>
+  auto read(F f);
+  // Runs f on the writing connection inside a group commit; its result once committed.
+  bool write(const std::function<bool(Conn&)>& f);
+
+  std::string file_;
+  std::unique_ptr<Conn> writer_;
+  std::mutex readers_mutex_;                    // guards readers_
+  std::vector<std::unique_ptr<Conn>> readers_;  // idle reading connections
+  std::mutex queue_mutex_;                      // guards queue_ and committing_
+  std::condition_variable committed_;
+  std::vector<Write*> queue_;  // writes waiting for the next group commit
+  bool committing_ = false;    // a thread is running a group commit
 };
 
 }  // namespace qs

@@ -43,13 +43,18 @@ Answer LiveServer::get(const std::string& path) const {
   return r ? Answer{r->status, r->body} : Answer{};
 }
 
-std::string LiveServer::log_text() const {
-  std::fflush(log_file_);
-  std::rewind(log_file_);
+std::string LiveServer::log_text(std::size_t lines) const {
   std::string text;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, log_file_)) text.append(buf, n);
-  std::fseek(log_file_, 0, SEEK_END);
+  for (int tries = 0; tries < 300; ++tries) {
+    std::fflush(log_file_);
+    std::rewind(log_file_);
+    text.clear();
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, log_file_)) text.append(buf, n);
+    std::fseek(log_file_, 0, SEEK_END);
+    if (std::size_t(std::count(text.begin(), text.end(), '\n')) >= lines) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   return text;
 }
 
@@ -232,7 +237,7 @@ TEST_P(ProtocolSuite, RequestLogNamesEachRequestButNeverKeyOrBody) {
   std::string key = create(900001);
   server().post("cz=scsj&id=900001&fs=77777&sj=5&key=" + key);
   server().post("cz=%0Aforged%20line&id=900001");
-  std::string log = server().log_text();
+  std::string log = server().log_text(3);
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
   EXPECT_NE(log.find(" POST /tesselar/php_sql.php cz=scsj 200 "), std::string::npos) << log;
   EXPECT_NE(log.find("cz=- 400"), std::string::npos) << log;

@@ -49,8 +49,9 @@ class LiveServer {
   // POST of the form body to the form endpoint, sent from the given local address.
   Answer post(const std::string& form, const std::string& from = "127.0.0.1") const;
   Answer get(const std::string& path) const;
-  // Everything the request log holds so far.
-  std::string log_text() const;
+  // The request log once it holds at least the given number of lines (a request's line is written
+  // just after its reply is sent); what it holds after a few seconds otherwise.
+  std::string log_text(std::size_t lines) const;
   int port() const { return port_; }
   qs::Store& store() { return *store_; }
 
