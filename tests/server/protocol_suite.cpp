@@ -246,3 +246,30 @@ TEST_P(ProtocolSuite, RequestLogNamesEachRequestButNeverKeyOrBody) {
 }
 
 }  // namespace qstest
+
+namespace qstest {
+
+TEST_P(ProtocolSuite, ForwardedForCountsOnlyFromATrustedProxy) {
+  settings.rate = 1;
+  settings.burst = 2;
+  settings.trusted_proxies = {"127.0.0.2"};
+  // Sent from `from`, naming `client` in X-Forwarded-For; the status.
+  auto post = [&](const std::string& from, const std::string& client) {
+    httplib::Client c("127.0.0.1", server().port());
+    c.set_interface(from);
+    auto r = c.Post(qs::HttpServer::kFormPath, {{"X-Forwarded-For", "10.9.9.9, " + client}}, "cz=czid&id=123456",
+                    "application/x-www-form-urlencoded");
+    return r ? r->status : 0;
+  };
+  // Through the proxy each client has its own bucket.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(post("127.0.0.2", "198.51.100.1"), 200);
+  EXPECT_EQ(post("127.0.0.2", "198.51.100.1"), 429);
+  EXPECT_EQ(post("127.0.0.2", "198.51.100.2"), 200);
+  // A peer that is no proxy cannot escape its bucket by naming others.
+  EXPECT_EQ(post("127.0.0.1", "198.51.100.3"), 200);
+  EXPECT_EQ(post("127.0.0.1", "198.51.100.4"), 200);
+  EXPECT_EQ(post("127.0.0.1", "198.51.100.5"), 429);
+  EXPECT_NE(server().log_text(7).find(" 198.51.100.2 POST "), std::string::npos);
+}
+
+}  // namespace qstest
