@@ -12,7 +12,7 @@ packages=(
   clang-format
   clang-14 libfuzzer-14-dev
   xvfb xauth
-  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql chromium
+  libboost-dev libsqlite3-dev libpq-dev postgresql chromium
 )
 
 missing=()

@@ -31,16 +31,11 @@ LiveServer::~LiveServer() {
 }
 
 Answer LiveServer::post(const std::string& form, const std::string& from) const {
-  httplib::Client c("127.0.0.1", port_);
-  c.set_interface(from);
-  auto r = c.Post(qs::HttpServer::kFormPath, form, "application/x-www-form-urlencoded");
-  return r ? Answer{r->status, r->body} : Answer{};
+  return HttpClient(port_, from).post(qs::HttpServer::kFormPath, form);
 }
 
 Answer LiveServer::get(const std::string& path) const {
-  httplib::Client c("127.0.0.1", port_);
-  auto r = c.Get(path);
-  return r ? Answer{r->status, r->body} : Answer{};
+  return HttpClient(port_).get(path);
 }
 
 std::string LiveServer::log_text(std::size_t lines) const {
@@ -255,11 +250,9 @@ TEST_P(ProtocolSuite, ForwardedForCountsOnlyFromATrustedProxy) {
   settings.trusted_proxies = {"127.0.0.2"};
   // Sent from `from`, naming `client` in X-Forwarded-For; the status.
   auto post = [&](const std::string& from, const std::string& client) {
-    httplib::Client c("127.0.0.1", server().port());
-    c.set_interface(from);
-    auto r = c.Post(qs::HttpServer::kFormPath, {{"X-Forwarded-For", "10.9.9.9, " + client}}, "cz=czid&id=123456",
-                    "application/x-www-form-urlencoded");
-    return r ? r->status : 0;
+    return HttpClient(server().port(), from)
+        .post(qs::HttpServer::kFormPath, "cz=czid&id=123456", {{"X-Forwarded-For", "10.9.9.9, " + client}})
+        .status;
   };
   // Through the proxy each client has its own bucket.
   for (int i = 0; i < 2; ++i) EXPECT_EQ(post("127.0.0.2", "198.51.100.1"), 200);

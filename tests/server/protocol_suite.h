@@ -12,7 +12,6 @@
 // reason in why_not to skip the test (for instance where the database cannot be installed).
 #pragma once
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <functional>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "server/http/request_log.h"
 #include "server/http/server.h"
 #include "server/store/store.h"
+#include "tests/server/http_client.h"
 
 namespace qstest {
 
@@ -33,12 +33,6 @@ struct DbCase {
   std::function<std::string(std::string& why_not)> fresh_db;
 };
 std::string db_case_name(const testing::TestParamInfo<DbCase>& info);
-
-// Answer — status and body of one HTTP reply (status 0: no reply).
-struct Answer {
-  int status = 0;
-  std::string body;
-};
 
 // LiveServer — an HttpServer on its own thread over a store, its log in a temporary file.
 class LiveServer {

@@ -3,7 +3,6 @@
 #include "tests/server/server_process.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "server/store/store.h"
+#include "tests/server/http_client.h"
 
 namespace server_process_test {
 
@@ -57,13 +57,12 @@ TEST_F(ServerProcessTest, SigtermAnswersWhatWasAskedThenClosesTheStoreAndExitsZe
   std::vector<std::thread> clients;
   for (int t = 0; t < 4; ++t)
     clients.emplace_back([&, t] {
-      httplib::Client c("127.0.0.1", server.port());
+      qstest::HttpClient c(server.port());
       for (int i = 0; i < 200; ++i) {
-        auto r = c.Post("/tesselar/php_sql.php", "cz=czid&id=" + std::to_string(100000 + t * 1000 + i),
-                        "application/x-www-form-urlencoded");
-        if (!r) break;  // the server has stopped accepting
+        auto r = c.post("/tesselar/php_sql.php", "cz=czid&id=" + std::to_string(100000 + t * 1000 + i));
+        if (!r.status) break;  // the server has stopped accepting
         ++answered;
-        if (r->status != 200 || r->body != "无此玩家") ++wrong;
+        if (r.status != 200 || r.body != "无此玩家") ++wrong;
         if (t == 0 && i == 20) server.signal(SIGTERM);
       }
     });
@@ -87,23 +86,20 @@ TEST_F(ServerProcessTest, KillNineInAWriteBurstLosesNoAcknowledgedWrite) {
   std::vector<std::thread> writers;
   for (int t = 0; t < 4; ++t)
     writers.emplace_back([&, t] {
-      httplib::Client c("127.0.0.1", port);
-      c.set_keep_alive(true);
+      qstest::HttpClient c(port);
       for (int id = 100000 + t * 100000;; ++id) {
-        auto made = c.Post("/tesselar/php_sql.php",
-                           "cz=xjsj&id=" + std::to_string(id) + "&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0",
-                           "application/x-www-form-urlencoded");
-        if (!made || made->status != 200) return;
+        auto made = c.post("/tesselar/php_sql.php",
+                           "cz=xjsj&id=" + std::to_string(id) + "&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0");
+        if (made.status != 200) return;
         {
           std::lock_guard lock(mutex);
           acknowledged.emplace_back(id, 0);
         }
         ++writes;
         for (int fs = 1; fs <= 3; ++fs) {
-          auto r = c.Post("/tesselar/php_sql.php",
-                          "cz=scsj&id=" + std::to_string(id) + "&fs=" + std::to_string(fs) + "&sj=1&key=" + made->body,
-                          "application/x-www-form-urlencoded");
-          if (!r || r->status != 200) return;
+          auto r = c.post("/tesselar/php_sql.php",
+                          "cz=scsj&id=" + std::to_string(id) + "&fs=" + std::to_string(fs) + "&sj=1&key=" + made.body);
+          if (r.status != 200) return;
           std::lock_guard lock(mutex);
           acknowledged.emplace_back(id, fs);
           ++writes;

@@ -1,11 +1,11 @@
 // A store that fails: the request is answered 503 (never a dropped connection or a half reply),
 // logged, and the server keeps serving.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <thread>
 
 #include "server/http/server.h"
+#include "tests/server/http_client.h"
 
 namespace store_failure_test {
 
@@ -33,21 +33,15 @@ TEST(StoreFailure, EveryRouteAnswers503AndTheServerGoesOn) {
   qs::HttpServer server(store, settings, log);
   int port = server.bind();
   std::thread serving([&] { server.run(); });
-  httplib::Client c("127.0.0.1", port);
+  qstest::HttpClient c(port);
   for (const char* form :
        {"cz=czid&id=123456", "cz=xzphb&id=123456", "cz=xjsj&id=123456&fs=0&sj=0&kpggcs=0&cpggcs=0&jlggcs=0&dbggcs=0"}) {
-    auto r = c.Post(qs::HttpServer::kFormPath, form, "application/x-www-form-urlencoded");
-    ASSERT_TRUE(r) << form;
-    EXPECT_EQ(r->status, 503) << form;
+    EXPECT_EQ(c.post(qs::HttpServer::kFormPath, form).status, 503) << form;
   }
   for (const char* path : {"/healthz", "/leaderboard"}) {
-    auto r = c.Get(path);
-    ASSERT_TRUE(r) << path;
-    EXPECT_EQ(r->status, 503) << path;
+    EXPECT_EQ(c.get(path).status, 503) << path;
   }
-  auto bad = c.Post(qs::HttpServer::kFormPath, "cz=czid&id=1", "application/x-www-form-urlencoded");
-  ASSERT_TRUE(bad);
-  EXPECT_EQ(bad->status, 400);  // checked before the store is asked
+  EXPECT_EQ(c.post(qs::HttpServer::kFormPath, "cz=czid&id=1").status, 400);  // checked before the store is asked
   server.stop();
   serving.join();
   std::fclose(log_file);
