@@ -8,9 +8,9 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <cstdio>
 #include <mutex>
@@ -33,6 +33,8 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = asio::basic_stream_socket<tcp, Strand>;  // a connection's socket, on its own strand
+using Stream = beast::basic_stream<tcp, Strand, beast::unlimited_rate_policy>;
 
 const char kText[] = "text/plain; charset=utf-8";
 const char kHtml[] = "text/html; charset=utf-8";
@@ -130,7 +132,7 @@ struct HttpServer::Core {
 // thread), writes the reply, logs it, and waits for the next while kept alive.
 class HttpServer::Core::Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(Core& core, tcp::socket socket) : core_(core), stream_(std::move(socket)) {
+  Connection(Core& core, Socket socket) : core_(core), stream_(std::move(socket)) {
     beast::error_code ec;
     peer_ = stream_.socket().remote_endpoint(ec).address().to_string();
   }
@@ -156,23 +158,36 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
  private:
   void wait_for_request() {
     if (core_.stopping) return close();
-    if (buffer_.size() > 0) return read_header();
+    if (buffer_.size() > 0) return begin_request();
     idle_ = true;
     stream_.expires_after(answered_ ? kKeptAlive : kFirstRequest);
     stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
       self->idle_ = false;
       if (ec) return self->close();
       self->buffer_.commit(n);
-      self->read_header();
+      self->begin_request();
     });
   }
 
-  void read_header() {
+  // Parses what has arrived; a request that came whole (the usual case) is answered without
+  // another trip through the network threads' queue.
+  void begin_request() {
     parser_.emplace();
     parser_->body_limit(core_.settings.body_limit);
     stream_.expires_after(kRequest);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
+    beast::error_code ec;
+    while (!parser_->is_done() && buffer_.size() > 0) {
+      std::size_t used = parser_->put(buffer_.data(), ec);
+      buffer_.consume(used);
+      if (ec == http::error::need_more) ec = {};
+      if (ec) return refuse(ec);
+      if (used == 0) break;
+    }
+    if (parser_->is_done()) return answer();
+    if (parser_->is_header_done()) return on_header({});
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code read_ec, std::size_t) { self->on_header(read_ec); });
   }
 
   void on_header(beast::error_code ec) {
@@ -299,7 +314,7 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
   }
 
   Core& core_;
-  beast::tcp_stream stream_;  // bound to this connection's strand
+  Stream stream_;  // bound to this connection's strand
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> res_;
@@ -376,7 +391,7 @@ HttpServer::Core::Out HttpServer::Core::page() {
 void HttpServer::Core::accept() {
   if (stopping) return;
   acceptor.async_accept(
-      asio::make_strand(io), asio::bind_executor(accept_strand, [this](beast::error_code ec, tcp::socket socket) {
+      asio::make_strand(io), asio::bind_executor(accept_strand, [this](beast::error_code ec, Socket socket) {
         if (stopping || ec == asio::error::operation_aborted) return;
         if (ec) {
           std::fprintf(stderr, "quillaby-server: cannot accept a connection: %s\n", ec.message().c_str());
