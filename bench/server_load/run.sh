@@ -2,11 +2,21 @@
 # Load test of quillaby-server on loopback, bounded in time, with Redis beside it for scale:
 #   leaderboard reads  (wrk, "xzphb")        against redis-benchmark ZREVRANGE 0 99
 #   durable best-score writes (wrk, "scsj")  against redis-benchmark ZADD with appendfsync always
-# Usage: bench/server_load/run.sh [BUILD_DIR] [SECONDS] [CONNECTIONS]   (needs wrk, redis-server, redis-benchmark)
+# Usage: bench/server_load/run.sh [--threads N] [BUILD_DIR] [SECONDS] [CONNECTIONS]
+#   (needs wrk, redis-server, redis-benchmark; --threads: the server's network threads, default 2)
 set -euo pipefail
-build="${1:-build}"
-secs="${2:-10}"
-conns="${3:-8}"  # connections of each load generator
+threads=2
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --threads) threads="$2"; shift 2 ;;
+    --threads=*) threads="${1#*=}"; shift ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+build="${args[0]:-build}"
+secs="${args[1]:-10}"
+conns="${args[2]:-8}"  # connections of each load generator
 here="$(cd "$(dirname "$0")" && pwd)"
 server="$build/quillaby-server"
 for tool in wrk redis-server redis-benchmark python3; do
@@ -21,7 +31,7 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-"$server" --listen "127.0.0.1:$port" --db "sqlite:$work/load.db" --threads 2 --rate 0 --log-file /dev/null &
+"$server" --listen "127.0.0.1:$port" --db "sqlite:$work/load.db" --threads "$threads" --rate 0 --log-file /dev/null &
 pids+=($!)
 for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
 
@@ -29,9 +39,9 @@ for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
 python3 "$here/seed.py" "http://127.0.0.1:$port/tesselar/php_sql.php" 1000 "$work/players.lua"
 
 url="http://127.0.0.1:$port/tesselar/php_sql.php"
-echo "== leaderboard reads (xzphb), 2 server threads, ${secs}s"
+echo "== leaderboard reads (xzphb), $threads server threads, $conns connections, ${secs}s"
 wrk -t2 -c"$conns" -d"${secs}s" --latency -s "$here/read.lua" "$url" | tee "$work/read.txt"
-echo "== durable best-score writes (scsj), 2 server threads, ${secs}s"
+echo "== durable best-score writes (scsj), $threads server threads, $conns connections, ${secs}s"
 PLAYERS="$work/players.lua" wrk -t2 -c"$conns" -d"${secs}s" --latency -s "$here/write.lua" "$url" | tee "$work/write.txt"
 
 redis-server --port "$rport" --dir "$work" --appendonly yes --appendfsync always --save "" --daemonize no >/dev/null &

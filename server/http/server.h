@@ -15,7 +15,7 @@ namespace qs {
 
 // ServeTuning — how the transport spreads its work: store threads and the leaderboard's reply cache.
 struct ServeTuning {
-  int store_threads = 8;                             // threads making the store's blocking calls
+  int store_threads = 16;                            // threads making the store's blocking calls
   std::chrono::milliseconds leaderboard_cache{100};  // how long a leaderboard reply is reused; 0: never
 };
 
