@@ -408,9 +408,15 @@ void HttpServer::Core::accept() {
 }
 
 void HttpServer::Core::stop_connections() {
-  std::lock_guard lock(connections_mutex);
-  for (auto& [raw, weak] : connections)
-    if (auto c = weak.lock()) c->stop_if_idle();
+  // Taken out under the lock, told outside it: the last owner of one may be this loop, and its
+  // destructor takes the lock.
+  std::vector<std::shared_ptr<Connection>> open;
+  {
+    std::lock_guard lock(connections_mutex);
+    for (auto& [raw, weak] : connections)
+      if (auto c = weak.lock()) open.push_back(std::move(c));
+  }
+  for (auto& c : open) c->stop_if_idle();
 }
 
 HttpServer::HttpServer(Store& store, const Settings& settings, RequestLog& log, ServeTuning tuning)
