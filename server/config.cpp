@@ -63,6 +63,14 @@ std::string set_one(const std::string& name, const std::string& value, Settings&
     if ((err = set_int("--threads", value, 1, 256, n)).empty()) s.threads = int(n);
     return err;
   }
+  if (name == "store-threads") {
+    if ((err = set_int("--store-threads", value, 1, 256, n)).empty()) s.store_threads = int(n);
+    return err;
+  }
+  if (name == "leaderboard-cache-ms") {
+    if ((err = set_int("--leaderboard-cache-ms", value, 0, 60000, n)).empty()) s.leaderboard_cache_ms = int(n);
+    return err;
+  }
   if (name == "rate") return set_number("--rate", value, s.rate);
   if (name == "burst") {
     err = set_number("--burst", value, s.burst);
@@ -175,14 +183,17 @@ std::string usage() {
          "  --db sqlite:FILE         store in one SQLite file (default sqlite:quillaby-server.db)\n"
          "  --db postgresql://…      store in PostgreSQL (a libpq connection URI)\n"
          "  --config FILE            JSON file of settings; flags win over it\n"
-         "  --threads N              request threads (2)\n"
+         "  --threads N              network threads (2)\n"
+         "  --store-threads N        threads making the store's calls (16)\n"
+         "  --leaderboard-cache-ms MS  how long a leaderboard reply is reused (100; 0 = never)\n"
          "  --rate R                 requests per second per client address (20; 0 = no limit)\n"
          "  --burst B                requests a client address may send at once (40)\n"
          "  --body-limit BYTES       largest request body (4096)\n"
          "  --leaderboard-size N     rows of the leaderboard (100)\n"
          "  --log-file FILE          request log (standard error)\n"
          "  --help                   this text\n"
-         "config file keys: listen, db, threads, rate, burst, body_limit, leaderboard_size, log_file,\n"
+         "config file keys: listen, db, threads, store_threads, leaderboard_cache_ms, rate, burst,\n"
+         "  body_limit, leaderboard_size, log_file,\n"
          "  trusted_proxies (list of proxy addresses whose X-Forwarded-For names the client)\n";
 }
 

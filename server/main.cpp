@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   try {
     auto store = qs::open_store(s.db);
     qs::RequestLog log(log_out);
-    qs::HttpServer server(*store, s, log);
+    qs::HttpServer server(*store, s, log,
+                          qs::ServeTuning{s.store_threads, std::chrono::milliseconds(s.leaderboard_cache_ms)});
     int port = server.bind();
     std::fprintf(stderr, "quillaby-server: listening on %s:%d (schema %d, %d threads)\n", s.host.c_str(), port,
                  store->schema_version(), s.threads);

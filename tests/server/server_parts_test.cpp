@@ -155,6 +155,10 @@ TEST(Settings, FlagsConfigFileAndTheirErrors) {
       {{"--db", "sqlite:"}, "--db"},
       {{"--threads", "0"}, "--threads"},
       {{"--threads", "two"}, "--threads"},
+      {{"--store-threads", "8", "--leaderboard-cache-ms", "0"}, ""},
+      {{"--store-threads", "0"}, "--store-threads"},
+      {{"--leaderboard-cache-ms", "-5"}, "--leaderboard-cache-ms"},
+      {{"--leaderboard-cache-ms", "60001"}, "--leaderboard-cache-ms"},
       {{"--burst", "0.5"}, "--burst"},
       {{"--rate", "-1"}, "--rate"},
       {{"--nope", "1"}, "--nope"},
@@ -175,6 +179,8 @@ TEST(Settings, FlagsConfigFileAndTheirErrors) {
   EXPECT_EQ(ok.settings.host, "0.0.0.0");
   EXPECT_EQ(ok.settings.port, 9000);
   EXPECT_EQ(ok.settings.threads, 4);
+  EXPECT_EQ(ok.settings.store_threads, 16);
+  EXPECT_EQ(ok.settings.leaderboard_cache_ms, 100);
   EXPECT_TRUE(qs::parse_command_line({"--threads", "3", "--help"}).help);
 }
 
@@ -182,7 +188,8 @@ TEST(Settings, ConfigFileKeysAndFlagsWin) {
   std::string path = testing::TempDir() + "quillaby-server-config.json";
   std::FILE* f = std::fopen(path.c_str(), "w");
   std::fputs(R"({"listen": "0.0.0.0:9100", "rate": 5, "burst": 9.5, "body_limit": 8192,
-                 "leaderboard_size": 50, "log_file": "/tmp/q.log", "trusted_proxies": ["10.0.0.1"]})",
+                 "leaderboard_size": 50, "log_file": "/tmp/q.log", "trusted_proxies": ["10.0.0.1"],
+                 "store_threads": 4, "leaderboard_cache_ms": 0})",
              f);
   std::fclose(f);
   qs::CommandLine cl = qs::parse_command_line({"--rate", "7", "--config", path});
@@ -194,6 +201,8 @@ TEST(Settings, ConfigFileKeysAndFlagsWin) {
   EXPECT_EQ(cl.settings.leaderboard_size, 50);
   EXPECT_EQ(cl.settings.log_file, "/tmp/q.log");
   EXPECT_EQ(cl.settings.trusted_proxies, std::vector<std::string>{"10.0.0.1"});
+  EXPECT_EQ(cl.settings.store_threads, 4);
+  EXPECT_EQ(cl.settings.leaderboard_cache_ms, 0);
 
   qs::Settings s;
   for (const char* bad : {"[1]", "{\"bogus\": 1}", "{\"threads\": \"x\"}", "{\"db\": true}", "{\"config\": \"a\"}",
