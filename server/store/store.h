@@ -3,6 +3,7 @@
 // before the call returns. Every call may be made from several threads at once.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,14 @@ struct Ranked {
   std::int32_t sj = 0;
 };
 
+// One analytics event the game reported: its id (a UUID, unique), name, attributes as a JSON
+// array of [key, value] pairs, the player's local time "YYYY-MM-DD HH:MM:SS" and the player id
+// (0 before the player has one).
+struct Event {
+  std::string id, name, attrs_json, time;
+  std::int32_t player = 0;
+};
+
 // A store that cannot be opened or reached, or a query that failed.
 class StoreError : public std::runtime_error {
  public:
@@ -63,6 +72,11 @@ class Store {
   // Players with a best score above 0, and the highest best score (0 when none).
   virtual std::int64_t ranked_count() = 0;
   virtual std::int32_t highest() = 0;
+  // Stores the events in one transaction, durable before the return; an event whose id is held
+  // already is skipped. Returns how many were new.
+  virtual std::int64_t add_events(const std::vector<Event>& events) = 0;
+  // Every stored event, in the order received (for the report).
+  virtual void each_event(const std::function<void(const Event&)>& f) = 0;
   // The schema version the store is at (created or migrated when it was opened).
   virtual int schema_version() = 0;
 };
