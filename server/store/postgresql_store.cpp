@@ -58,6 +58,19 @@ END $$;
 CREATE TRIGGER players_ranked_total AFTER INSERT OR DELETE OR UPDATE OF fs ON players
   FOR EACH ROW EXECUTE FUNCTION ranked_total_follow();
 )sql",
+    // 2: the analytics events the game reports, one row per event id (a batch sent again is
+    // stored once); seq keeps the order received.
+    R"sql(
+CREATE TABLE events (
+  seq bigserial UNIQUE,
+  id text PRIMARY KEY,
+  player integer NOT NULL,
+  name text NOT NULL,
+  attrs text NOT NULL,
+  time text NOT NULL,
+  received timestamptz NOT NULL DEFAULT now()
+);
+)sql",
 };
 
 // Serialises migrations of every server process opening the same database at once.
@@ -86,6 +99,12 @@ const Statement kStatements[] = {
     {"ranked_count", "SELECT sum(n)::bigint FROM ranked_total"},
     {"highest", "SELECT coalesce(max(fs), 0) FROM players WHERE fs > 0"},
     {"schema_version", "SELECT version FROM schema_version"},
+    // A whole batch in one statement (one transaction, one commit), its fields as parallel arrays.
+    {"add_events",
+     "INSERT INTO events (id, player, name, attrs, time) "
+     "SELECT * FROM unnest($1::text[], $2::integer[], $3::text[], $4::text[], $5::text[]) "
+     "ON CONFLICT (id) DO NOTHING"},
+    {"each_event", "SELECT id, name, attrs, time, player FROM events ORDER BY seq"},
 };
 
 void quiet(void*, const char*) {}  // drops the server's notices ("… already exists, skipping")
@@ -104,6 +123,20 @@ std::int64_t number(PGresult* r, int row, int col) {
 
 std::int32_t int32(PGresult* r, int row, int col) {
   return static_cast<std::int32_t>(number(r, row, col));
+}
+
+// Appends v to a PostgreSQL array literal as one quoted element.
+void array_item(std::string& out, std::string_view v) {
+  out += out.empty() ? "{\"" : ",\"";
+  for (char ch : v) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
+  }
+  out += '"';
+}
+
+std::string array_end(std::string s) {
+  return s.empty() ? "{}" : s + "}";
 }
 
 }  // namespace pg
@@ -305,6 +338,28 @@ std::int64_t PgStore::ranked_count() {
 
 std::int32_t PgStore::highest() {
   return pg::int32(run("highest", {}).get(), 0, 0);
+}
+
+std::int64_t PgStore::add_events(const std::vector<Event>& events) {
+  if (events.empty()) return 0;
+  std::string ids, players, names, attrs, times;
+  for (const Event& e : events) {
+    pg::array_item(ids, e.id);
+    pg::array_item(players, std::to_string(e.player));
+    pg::array_item(names, e.name);
+    pg::array_item(attrs, e.attrs_json);
+    pg::array_item(times, e.time);
+  }
+  return run("add_events", {pg::array_end(ids), pg::array_end(players), pg::array_end(names), pg::array_end(attrs),
+                            pg::array_end(times)})
+      .changed();
+}
+
+void PgStore::each_event(const std::function<void(const Event&)>& f) {
+  Result r = run("each_event", {});
+  for (int i = 0; i < r.rows(); ++i)
+    f(Event{PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1), PQgetvalue(r.get(), i, 2), PQgetvalue(r.get(), i, 3),
+            pg::int32(r.get(), i, 4)});
 }
 
 int PgStore::schema_version() {

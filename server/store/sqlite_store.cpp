@@ -18,6 +18,10 @@ const char* const kMigrations[] = {
     " BEGIN UPDATE ranked SET n = n + 1; END;"
     "CREATE TRIGGER players_ranked_update AFTER UPDATE OF fs ON players WHEN OLD.fs <= 0 AND NEW.fs > 0"
     " BEGIN UPDATE ranked SET n = n + 1; END;",
+    // 2: the analytics events the game reports, one row per event id (a batch sent again is
+    // stored once); the rowid keeps the order received.
+    "CREATE TABLE events(id TEXT PRIMARY KEY, player INTEGER NOT NULL, name TEXT NOT NULL, attrs TEXT NOT NULL,"
+    " time TEXT NOT NULL, received TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now')));",
 };
 static_assert(std::size(kMigrations) == SqliteStore::kSchemaVersion);
 
@@ -279,6 +283,33 @@ std::int32_t SqliteStore::highest() {
   return read([&](Conn& c) {
     Statement q(c, "SELECT fs FROM players WHERE fs > 0 ORDER BY fs DESC, sj, id LIMIT 1");
     return q.row() ? std::int32_t(q.integer(0)) : 0;
+  });
+}
+
+std::int64_t SqliteStore::add_events(const std::vector<Event>& events) {
+  std::int64_t added = 0;
+  write([&](Conn& c) {
+    added = 0;  // a group commit that failed and is retried counts again
+    for (const Event& e : events) {
+      Statement(c, "INSERT INTO events(id, player, name, attrs, time) VALUES(?, ?, ?, ?, ?) ON CONFLICT(id) DO NOTHING")
+          .bind(e.id)
+          .bind(e.player)
+          .bind(e.name)
+          .bind(e.attrs_json)
+          .bind(e.time)
+          .row();
+      added += sqlite3_changes(c.db);
+    }
+    return true;
+  });
+  return added;
+}
+
+void SqliteStore::each_event(const std::function<void(const Event&)>& f) {
+  read([&](Conn& c) {
+    Statement q(c, "SELECT id, name, attrs, time, player FROM events ORDER BY rowid");
+    while (q.row()) f(Event{q.text(0), q.text(1), q.text(2), q.text(3), std::int32_t(q.integer(4))});
+    return true;
   });
 }
 

@@ -34,10 +34,12 @@ class SqliteStore : public Store {
   std::vector<Ranked> top(int n) override;
   std::int64_t ranked_count() override;
   std::int32_t highest() override;
+  std::int64_t add_events(const std::vector<Event>& events) override;
+  void each_event(const std::function<void(const Event&)>& f) override;
   int schema_version() override;
 
   // The schema version this build creates and migrates to.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
   // Conn — one connection and its prepared statements.
   struct Conn;

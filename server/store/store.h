@@ -73,10 +73,11 @@ class Store {
   virtual std::int64_t ranked_count() = 0;
   virtual std::int32_t highest() = 0;
   // Stores the events in one transaction, durable before the return; an event whose id is held
-  // already is skipped. Returns how many were new.
-  virtual std::int64_t add_events(const std::vector<Event>& events) = 0;
+  // already is skipped. Returns how many were new. A store that keeps no events (a test's
+  // stand-in) refuses with StoreError.
+  virtual std::int64_t add_events(const std::vector<Event>&) { throw StoreError("this store keeps no events"); }
   // Every stored event, in the order received (for the report).
-  virtual void each_event(const std::function<void(const Event&)>& f) = 0;
+  virtual void each_event(const std::function<void(const Event&)>&) { throw StoreError("this store keeps no events"); }
   // The schema version the store is at (created or migrated when it was opened).
   virtual int schema_version() = 0;
 };
