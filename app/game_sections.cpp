@@ -12,6 +12,7 @@
 #include "core/yxsj.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "online/analytics/sdk.h"
 #include "online/php_sql.h"
 #include "screens/qrjmkz.h"
 
@@ -118,6 +119,15 @@ void register_game_sections() {
          {"wj", row(game::yxsj::wj)},
          {"phb", nlohmann::ordered_json::array()}};
     for (const game::WJ& w : game::yxsj::phb) j["phb"].push_back(row(w));
+  });
+  register_section("analytics", [](nlohmann::ordered_json& j) {
+    // The last usage events recorded in this run, oldest first.
+    j = nlohmann::ordered_json::array();
+    for (const auto& e : game::analytics::sdk().recent()) {
+      nlohmann::ordered_json attrs = nlohmann::ordered_json::array();
+      for (const auto& [k, v] : e.attrs) attrs.push_back({k, v});
+      j.push_back({{"name", e.name}, {"attrs", attrs}});
+    }
   });
 }
 

@@ -13,7 +13,8 @@ using json = nlohmann::json;
 const char* const kDefaults = R"({
   "server_url": "http://127.0.0.1:8765/tesselar/php_sql.php",
   "server_timeout": 15,
-  "analytics_key": "",
+  "analytics_key": "a3f9e1b07d5c28e4b6f0a91d",
+  "analytics_queue_max": 10000,
   "ads": {},
   "data_dir": "",
   "resources": "",
@@ -82,6 +83,17 @@ void check(const json& file_json, const json& defaults, const std::string& file)
         fault(file, ptr, "expected whole seconds from 1 to 600");
       continue;
     }
+    if (key == "analytics_queue_max") {
+      if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > 1000000)
+        fault(file, ptr, "expected a number of events from 1 to 1000000");
+      continue;
+    }
+    if (key == "analytics_key" && v.is_string()) {
+      const std::string k = v.get<std::string>();
+      const bool hex = k.find_first_not_of("0123456789abcdef") == std::string::npos;
+      if (!k.empty() && (k.size() != 24 || !hex)) fault(file, ptr, "expected 24 lowercase hexadecimal digits or \"\"");
+      continue;
+    }
     if (key == "font_face") {
       if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 255)
         fault(file, ptr, "expected a face number from 0 to 255");
@@ -106,6 +118,7 @@ Settings from_json(const json& j) {
   s.server_url = j["server_url"].get<std::string>();
   s.server_timeout = j["server_timeout"].get<int>();
   s.analytics_key = j["analytics_key"].get<std::string>();
+  s.analytics_queue_max = j["analytics_queue_max"].get<int>();
   s.ads_json = j["ads"].dump();
   s.data_dir = j["data_dir"].get<std::string>();
   s.resources_dir = j["resources"].get<std::string>();

@@ -8,14 +8,15 @@
 namespace app {
 
 struct Settings {
-  std::string server_url;     // score server address (its endpoint)
-  int server_timeout = 15;    // seconds before a score server request without an answer fails
-  std::string analytics_key;  // analytics application key ("" reports nothing)
-  std::string ads_json;       // the "ads" object as JSON text: placement codes, stand-in network behaviour
-  std::string data_dir;       // "" : the platform's per-user data folder
-  std::string resources_dir;  // the packaged resource folder; "" : the one next to the executable
-  std::string font_file;      // the CJK font that draws the texts; "" : the one shipped in the resources
-  int font_face = 0;          // face of font_file inside a .ttc collection
+  std::string server_url;           // score server address (its endpoint)
+  int server_timeout = 15;          // seconds before a score server request without an answer fails
+  std::string analytics_key;        // analytics application key ("" reports nothing)
+  int analytics_queue_max = 10000;  // usage events kept waiting for the server; the oldest go first
+  std::string ads_json;             // the "ads" object as JSON text: placement codes, stand-in network behaviour
+  std::string data_dir;             // "" : the platform's per-user data folder
+  std::string resources_dir;        // the packaged resource folder; "" : the one next to the executable
+  std::string font_file;            // the CJK font that draws the texts; "" : the one shipped in the resources
+  int font_face = 0;                // face of font_file inside a .ttc collection
   int window_width = 540;
   int window_height = 960;
   bool developer_keys = false;  // developer shortcuts; off for players

@@ -5,6 +5,7 @@
 
 #include "ads/sdkkz.h"
 #include "app/resource_root.h"
+#include "core/game_analytics.h"
 #include "core/xt.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -13,6 +14,7 @@
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
 #include "game/compose.h"
+#include "online/analytics/sdk.h"
 #include "online/net/curl_http.h"
 #include "online/php_sql.h"
 
@@ -46,6 +48,9 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   game::sdkkz::pz(s.ads_json, o.headless);  // placement codes and the stand-in network's behaviour
   game::php_sql::pz({s.server_url, static_cast<double>(s.server_timeout)});
   game::php_sql::use_http(std::make_shared<game::net::CurlHttp>());
+  game::analytics::sdk().configure({s.analytics_key, s.server_url, static_cast<std::size_t>(s.analytics_queue_max),
+                                    static_cast<double>(s.server_timeout)});
+  game::GameAnalytics::set_sdk(&game::analytics::sdk(), s.analytics_key);
   if (o.play_level) game::xt::zlgk = *o.play_level;
   game::xt::zlwj = o.play_endless;
   eng::Resources::set_root(s.resources_dir);

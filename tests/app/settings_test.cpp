@@ -15,7 +15,8 @@ namespace {
 TEST(Settings, DefaultsServeWithoutAFile) {
   const app::Settings s = app::default_settings();
   EXPECT_EQ(s.server_url, "http://127.0.0.1:8765/tesselar/php_sql.php");
-  EXPECT_EQ(s.analytics_key, "");
+  EXPECT_EQ(s.analytics_key, "a3f9e1b07d5c28e4b6f0a91d");
+  EXPECT_EQ(s.analytics_queue_max, 10000);
   EXPECT_EQ(s.ads_json, "{}");
   EXPECT_EQ(s.data_dir, "");
   EXPECT_EQ(s.window_width, 540);
@@ -34,7 +35,7 @@ TEST(Settings, AFileOverridesOnlyTheKeysItNames) {
   EXPECT_EQ(s.window_width, 720);
   EXPECT_EQ(s.window_height, 1280);
   EXPECT_FALSE(s.audio);
-  EXPECT_EQ(s.analytics_key, "");  // untouched keys keep their defaults
+  EXPECT_EQ(s.analytics_key, "a3f9e1b07d5c28e4b6f0a91d");  // untouched keys keep their defaults
   EXPECT_FALSE(s.developer_keys);
 }
 
@@ -56,6 +57,10 @@ TEST(Settings, FaultsNameTheFileAndThePlace) {
       {R"([1, 2])", "s.json: (top level): expected an object"},
       {"{\n  \"audio\": true,\n  \"ads\": {,}\n}", "s.json:3:11: "},
       {"", "s.json:1:1: "},
+      {R"({"analytics_key": "A3F9E1B07D5C28E4B6F0A91D"})", "s.json: /analytics_key: expected 24 lowercase"},
+      {R"({"analytics_key": "a3f9"})", "s.json: /analytics_key: expected 24 lowercase"},
+      {R"({"analytics_queue_max": 0})", "s.json: /analytics_queue_max: expected a number of events"},
+      {R"({"analytics_queue_max": 2.5})", "s.json: /analytics_queue_max: expected a number of events"},
       {R"({"window": [540, 1e400]})", "s.json: a number beyond the range of a double"},
   };
   for (const Bad& c : cases) {
@@ -72,13 +77,13 @@ TEST(Settings, FaultsNameTheFileAndThePlace) {
 
 TEST(Settings, FlagsOverrideTheFile) {
   const std::string file = ::testing::TempDir() + "/quillaby_settings_test.json";
-  std::ofstream(file) << R"({"data_dir": "/from/file", "window": [100, 200], "analytics_key": "k"})";
+  std::ofstream(file) << R"({"data_dir": "/from/file", "window": [100, 200], "analytics_key": "00112233445566778899aabb"})";
   app::AppOptions o;
   o.settings_file = file;
   app::Settings s = app::resolve_settings(o);
   EXPECT_EQ(s.data_dir, "/from/file");
   EXPECT_EQ(s.window_width, 100);
-  EXPECT_EQ(s.analytics_key, "k");
+  EXPECT_EQ(s.analytics_key, "00112233445566778899aabb");
 
   o.data_dir = "/from/flag";
   o.window_width = 300;
@@ -87,7 +92,7 @@ TEST(Settings, FlagsOverrideTheFile) {
   EXPECT_EQ(s.data_dir, "/from/flag");
   EXPECT_EQ(s.window_width, 300);
   EXPECT_EQ(s.window_height, 400);
-  EXPECT_EQ(s.analytics_key, "k");
+  EXPECT_EQ(s.analytics_key, "00112233445566778899aabb");
   std::filesystem::remove(file);
 
   o.settings_file = file;  // gone now

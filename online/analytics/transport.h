@@ -1,0 +1,19 @@
+// The analytics sender's way to the server: a POST of a JSON body, started now and polled once
+// per frame, so no frame waits on the network.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "online/net/http.h"
+
+namespace game::analytics {
+
+// JsonPost — starts JSON POSTs and advances them when polled (the request completes as net::Request).
+class JsonPost {
+ public:
+  virtual ~JsonPost() = default;
+  virtual std::shared_ptr<net::Request> post(const std::string& url, const std::string& body, double timeout_s) = 0;
+  virtual void poll() = 0;
+};
+
+}  // namespace game::analytics
