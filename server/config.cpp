@@ -85,6 +85,11 @@ std::string set_one(const std::string& name, const std::string& value, Settings&
     if ((err = set_int("--leaderboard-size", value, 1, 10000, n)).empty()) s.leaderboard_size = int(n);
     return err;
   }
+  if (name == "analytics-key") {
+    if (value.empty()) return "--analytics-key must not be empty";
+    s.analytics_key = value;
+    return "";
+  }
   if (name == "log-file") {
     s.log_file = value;
     return "";
@@ -191,9 +196,11 @@ std::string usage() {
          "  --body-limit BYTES       largest request body (4096)\n"
          "  --leaderboard-size N     rows of the leaderboard (100)\n"
          "  --log-file FILE          request log (standard error)\n"
+         "  --analytics-key KEY      the key the game's analytics batches must carry\n"
+         "                           (a3f9e1b07d5c28e4b6f0a91d)\n"
          "  --help                   this text\n"
          "config file keys: listen, db, threads, store_threads, leaderboard_cache_ms, rate, burst,\n"
-         "  body_limit, leaderboard_size, log_file,\n"
+         "  body_limit, leaderboard_size, log_file, analytics_key,\n"
          "  trusted_proxies (list of proxy addresses whose X-Forwarded-For names the client)\n";
 }
 

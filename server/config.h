@@ -12,15 +12,16 @@ struct Settings {
   std::string host = "127.0.0.1";  // address to listen on
   int port = 8765;                 // port to listen on; 0 picks a free one
   std::string db = "sqlite:quillaby-server.db";
-  int threads = 2;                           // network threads
-  int store_threads = 16;                    // threads making the store's blocking calls
-  int leaderboard_cache_ms = 100;            // how long a leaderboard reply is reused; 0: never
-  double rate = 20;                          // requests per second per client address (0: no limit)
-  double burst = 40;                         // requests a client address may send at once
-  std::size_t body_limit = 4096;             // largest request body in bytes
-  int leaderboard_size = 100;                // rows of the leaderboard
-  std::string log_file;                      // request log; empty: standard error
-  std::vector<std::string> trusted_proxies;  // peers whose X-Forwarded-For names the client
+  int threads = 2;                                         // network threads
+  int store_threads = 16;                                  // threads making the store's blocking calls
+  int leaderboard_cache_ms = 100;                          // how long a leaderboard reply is reused; 0: never
+  double rate = 20;                                        // requests per second per client address (0: no limit)
+  double burst = 40;                                       // requests a client address may send at once
+  std::size_t body_limit = 4096;                           // largest request body in bytes
+  int leaderboard_size = 100;                              // rows of the leaderboard
+  std::string log_file;                                    // request log; empty: standard error
+  std::vector<std::string> trusted_proxies;                // peers whose X-Forwarded-For names the client
+  std::string analytics_key = "a3f9e1b07d5c28e4b6f0a91d";  // the key the game's analytics batches carry
 };
 
 // CommandLine — what the flags asked for: settings to run with, or the help text, or an error.

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "server/http/analytics.h"
 #include "server/http/form.h"
 #include "server/http/leaderboard_page.h"
 #include "server/http/operations.h"
@@ -38,6 +39,8 @@ using Stream = beast::basic_stream<tcp, Strand, beast::unlimited_rate_policy>;
 
 const char kText[] = "text/plain; charset=utf-8";
 const char kHtml[] = "text/html; charset=utf-8";
+const char kJson[] = "application/json";
+const char kAnalyticsPath[] = "/analytics/v1/events";
 const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // How long a connection may take: to send its first request, to send the next one while kept
@@ -88,6 +91,7 @@ struct HttpServer::Core {
         settings(set),
         log(l),
         operations(s, set.leaderboard_size),
+        analytics(s, set.analytics_key),
         limit(set.rate, set.burst),
         rows_cache(t.leaderboard_cache),
         page_cache(t.leaderboard_cache),
@@ -100,6 +104,7 @@ struct HttpServer::Core {
   std::optional<std::string> cached_rows(std::string_view body);
   // Store work, run on a store thread: a store failure is answered 503.
   Out form(const std::string& body, const std::string& cz);
+  Out events(const std::string& body);
   Out health();
   Out page();
   template <class F>
@@ -112,6 +117,7 @@ struct HttpServer::Core {
   Settings settings;
   RequestLog& log;
   Operations operations;
+  Analytics analytics;
   RateLimit limit;
   ReplyCache rows_cache;  // the xzphb reply
   ReplyCache page_cache;  // the /leaderboard page
@@ -173,7 +179,9 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
   // another trip through the network threads' queue.
   void begin_request() {
     parser_.emplace();
-    parser_->body_limit(core_.settings.body_limit);
+    // The largest body any route takes until the header names the route (limit_body).
+    parser_->body_limit(std::max(core_.settings.body_limit, Analytics::kBodyLimit));
+    limited_ = false;
     stream_.expires_after(kRequest);
     beast::error_code ec;
     while (!parser_->is_done() && buffer_.size() > 0) {
@@ -181,6 +189,7 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
       buffer_.consume(used);
       if (ec == http::error::need_more) ec = {};
       if (ec) return refuse(ec);
+      if (!limit_body()) return refuse(http::error::body_limit);
       if (used == 0) break;
     }
     if (parser_->is_done()) return answer();
@@ -190,8 +199,21 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
         [self = shared_from_this()](beast::error_code read_ec, std::size_t) { self->on_header(read_ec); });
   }
 
+  // Once the header is read: the route's own body limit (the analytics batches' 1 MiB, the
+  // setting elsewhere); false when the announced length is over it.
+  bool limit_body() {
+    if (limited_ || !parser_->is_header_done()) return true;
+    limited_ = true;
+    std::size_t limit =
+        path_of(parser_->get().target()) == kAnalyticsPath ? Analytics::kBodyLimit : core_.settings.body_limit;
+    if (auto length = parser_->content_length(); length && *length > limit) return false;
+    if (!parser_->is_done()) parser_->body_limit(limit);
+    return true;
+  }
+
   void on_header(beast::error_code ec) {
     if (ec) return refuse(ec);
+    if (!limit_body()) return refuse(http::error::body_limit);
     auto& req = parser_->get();
     if (beast::iequals(req[http::field::expect], "100-continue") && !parser_->is_done()) {
       asio::async_write(stream_, asio::buffer(kContinue, sizeof kContinue - 1),
@@ -243,6 +265,8 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
         if (auto rows = core_.cached_rows(req.body())) return send({200, std::move(*rows)});
       return on_store([body = std::move(req.body()), cz = cz_](Core& c) { return c.form(body, cz); });
     }
+    if (req.method() == http::verb::post && path_ == kAnalyticsPath)
+      return on_store([body = std::move(req.body())](Core& c) { return c.events(body); });
     if (get && path_ == "/healthz") return on_store([](Core& c) { return c.health(); });
     if (get && path_ == "/leaderboard") {
       if (auto page = core_.page_cache.get()) return send({200, std::move(*page), kHtml, true});
@@ -328,7 +352,8 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
   bool keep_alive_ = false;
   bool head_ = false;
   bool retry_after_ = false;
-  bool drain_ = false;  // the connection closes with unread data
+  bool drain_ = false;    // the connection closes with unread data
+  bool limited_ = false;  // the request's route limit is set
   std::size_t drained_ = 0;
 };
 
@@ -372,6 +397,13 @@ HttpServer::Core::Out HttpServer::Core::form(const std::string& body, const std:
       page_cache.invalidate();
     }
     return Out{r.status, std::move(r.body)};
+  });
+}
+
+HttpServer::Core::Out HttpServer::Core::events(const std::string& body) {
+  return guarded([&] {
+    Reply r = analytics.handle(body);
+    return Out{r.status, std::move(r.body), r.status == 200 ? kJson : kText};
   });
 }
 
