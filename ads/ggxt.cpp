@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/sdkkz.h"
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -31,6 +32,11 @@ constexpr float kTriggerFloor = 0.1f;
 constexpr float kRetry = 2.0f;
 // A show arms the reload trigger with this.
 constexpr float kAfterShow = 0.5f;
+
+// The "ShowAD" report, sent only when the scene's main camera carries the analytics component.
+void report_ad(const std::string& label) {
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->ShowAD(GameAnalytics::user_id(), label);
+}
 
 }  // namespace
 
@@ -66,6 +72,7 @@ void ggxt::kpggbfjs() {
 void ggxt::kpggcsjs() {
   ++yxsj::kpggcs;
   call_hook(hooks().server_upload_counters);
+  report_ad("开屏");
 }
 
 void ggxt::cpgg() {
@@ -86,6 +93,7 @@ void ggxt::cpggbfjs() {
   cpggjs = true;
   ++yxsj::cpggcs;
   call_hook(hooks().server_upload_counters);
+  report_ad("插屏");
 }
 
 void ggxt::jlgg(wtq ff) {
@@ -100,6 +108,7 @@ void ggxt::jlgg(wtq ff) {
   jlggjs = false;
   jlddjs_ = kRewardWait;
   jlyzs_ = sdk && sdk->rewardAd && sdk->ShowRewardAd();
+  report_ad(rewardType);
 }
 
 void ggxt::jlggbfjs() {
@@ -113,6 +122,7 @@ void ggxt::jlggbfjs() {
   ++yxsj::jlggcs;
   call_hook(hooks().server_upload_counters);
   jlggdjs = 0;
+  report_ad(rewardType);
 }
 
 void ggxt::hfgg() {
@@ -125,6 +135,7 @@ void ggxt::hfggbfjs() {
   ++yxsj::dbggcs;
   call_hook(hooks().server_upload_counters);
   if (sdk) sdk->CloseBannerAd();
+  report_ad(bannerType);
 }
 
 void ggxt::hfggqx() {

@@ -5,6 +5,7 @@
 #include "board/fkkz.h"
 #include "board/sxjkz.h"
 #include "board/yxjmkz.h"
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/sp.h"
 #include "core/xt.h"
@@ -34,7 +35,8 @@ void yxjmkz::sytl() {
   ydzt = 2;
   sjgx();
   if (tlsytx) tlsytx->play();
-  // The analytics "UseItem" report ("Pushup") goes here once analytics is part of the game.
+  // The report names the classic level even in endless play.
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->UseItem(jd->id, "Pushup", 1, std::to_string(jd->dqgk));
 }
 
 void yxjmkz::syhc() {
@@ -51,7 +53,7 @@ void yxjmkz::syhc() {
     fk0->game_object().set_active(false);
     if (fk0->gzfk) fk0->gzfk->hc = true;
   }
-  // The analytics "UseItem" report ("Magic") goes here once analytics is part of the game.
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->UseItem(jd->id, "Magic", 1, std::to_string(jd->dqgk));
 }
 
 void yxjmkz::hdzs(eng::Vec2 p) {

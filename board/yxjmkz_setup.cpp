@@ -6,6 +6,7 @@
 #include "board/fkkz.h"
 #include "board/wzgzkz.h"
 #include "board/yxjmkz.h"
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -54,7 +55,8 @@ void yxjmkz::yxks() {
   xt::csh();
   xt::yxzt = 1;
   // Endless starts show the endless introduction every time (tutorial step 16), level starts
-  // the first-launch hint (step 19) once; the analytics "Start" report hooks in here.
+  // the first-launch hint (step 19) once.
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->level_report(LevelState::Start);
   if (xt::yxms == 1) {
     call_hook(hooks().show_hint, YdStep::EndlessRules);
   } else {

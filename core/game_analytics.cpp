@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "core/jd.h"
+#include "core/xt.h"
+#include "core/yxsj.h"
+
 namespace game {
 namespace {
 AnalyticsSdk* g_sdk = nullptr;  // the SDK the composition root set (null: nothing is sent)
@@ -121,8 +125,20 @@ void GameAnalytics::ClearData(int userId) {
   send("ClearData", {{"UserId", std::to_string(userId)}});
 }
 
-GameAnalytics* GameAnalytics::on_main_camera(eng::Scene& scene) {
-  eng::GameObject* cam = scene.find_with_tag("MainCamera");
+void GameAnalytics::level_report(LevelState state) {
+  if (xt::yxms == 1) {
+    LevelInfo(user_id(), "无尽模式", state, -1);
+  } else {
+    LevelInfo(user_id(), "普通关卡", state, yxsj::jd ? yxsj::jd->dqgk : 0);
+  }
+}
+
+int GameAnalytics::user_id() {
+  return yxsj::jd ? yxsj::jd->id : 0;
+}
+
+GameAnalytics* GameAnalytics::on_main_camera(eng::Scene* scene) {
+  eng::GameObject* cam = scene ? scene->find_with_tag("MainCamera") : nullptr;
   return cam ? cam->get_component<GameAnalytics>() : nullptr;
 }
 

@@ -101,8 +101,12 @@ class GameAnalytics : public eng::Component {
   void BuyItem(int userId, ItemType itemType, int itemId, int itemNumber, ItemType costItemType, int costItemNumber);
   void ClearData(int userId);
 
-  // The main camera's component in the scene (null when there is none): what screens keep.
-  static GameAnalytics* on_main_camera(eng::Scene& scene);
+  // The "Level" event of the game in play: endless "无尽模式" with -1, classic "普通关卡" with dqgk.
+  void level_report(LevelState state);
+  // The player id of the progress record (0 before it is loaded): every event's "UserId".
+  static int user_id();
+  // The component on the scene's object tagged "MainCamera" (null when there is none).
+  static GameAnalytics* on_main_camera(eng::Scene* scene = eng::Scene::current());
 };
 
 // Singleton — the one component of type T: looked up in the current scene on first use (the first

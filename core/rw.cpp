@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_analytics.h"
 #include "engine/random.h"
 
 namespace game {
@@ -48,6 +49,7 @@ bool RW::ztjc(int s, int& hyd_total) {
   if (s < tj) return false;
   zt = 1;
   hyd_total += hyd;
+  if (GameAnalytics* ga = Singleton<GameAnalytics>::Instance()) ga->TaskInfo(GameAnalytics::user_id(), mc);
   return true;
 }
 

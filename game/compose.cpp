@@ -8,6 +8,7 @@
 #include "board/sxjkz.h"
 #include "board/txkz.h"
 #include "board/yxjmkz.h"
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yzwt.h"
@@ -44,6 +45,9 @@ void register_components() {
   eng::ComponentRegistry::add<qdgzkz>("qdgzkz", {"bh"});  // qdgzkz — sign-in day cell
   eng::ComponentRegistry::add<rwgzkz>("rwgzkz", {"bh"});  // rwgzkz — task row
   eng::ComponentRegistry::add<lbgzkz>("lbgzkz", {"bh"});  // lbgzkz — activity box cell
+
+  // GameAnalytics — usage reports, on the main camera
+  eng::ComponentRegistry::add<GameAnalytics>("GameAnalytics", {});
 }
 
 // A new dialog or fly-in under the UI root: the template, its controller, bound at once.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_analytics.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
@@ -63,6 +64,8 @@ void qdgzkz::qrqd(int bs) {
                           }),
              p.wtmc, false);
   }
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera())
+    ga->SignInInfo(jd.id, jlwz ? jlwz->text : std::string(), jd.qdts);
   xt::sjgx();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ggxt.h"
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -145,6 +146,7 @@ void sdgzkz::hdsp(int gmsp) {
   jd->count(Cz::Videos);
   xt::sjgx();
   xt::tsxs("已获得\n" + grant.mc + ":" + std::to_string(grant.sl), false, {}, grant.wtmc, false);
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->ShopInfo(GameAnalytics::user_id(), grant.mc, grant.sl);
 }
 
 }  // namespace game

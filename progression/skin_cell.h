@@ -2,11 +2,14 @@
 // button, the chosen mark, buying and choosing), building the cells once from their template, and
 // placing them by sibling order inside the scrolling content "gzbj".
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/jd.h"
 #include "core/xt.h"
@@ -37,6 +40,12 @@ class pfgzkz : public eng::Component {
     std::vector<PF>& lb = lx == 0 ? jd->fkpflb : jd->ztpflb;
     return static_cast<std::size_t>(bh) < lb.size() ? &lb[static_cast<std::size_t>(bh)] : nullptr;
   }
+  // A price as the report's 32-bit number, held within its range.
+  static int price32(std::int64_t jg) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(jg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
+
   // xzbh — the chosen skin index of this kind in the live record.
   static int* xzbh(int kind) {
     JD* jd = yxsj::jd.get();
@@ -77,6 +86,9 @@ class pfgzkz : public eng::Component {
     jd->jb -= pf->jg;
     xt::sjgx();
     play_effect_sound("Unlock");
+    // Only block skins are reported; a theme purchase sends nothing.
+    GameAnalytics* ga = lx == 0 ? GameAnalytics::on_main_camera() : nullptr;
+    if (ga) ga->BuyItem(jd->id, ItemType::BlockSkin, bh, 1, ItemType::Coin, price32(pf->jg));
   }
 
   // xzpf — choose an owned skin, saved at once with the global refresh; a locked one changes

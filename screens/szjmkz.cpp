@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/xt.h"
 #include "core/yxsj.h"
@@ -79,6 +80,7 @@ void szjmkz::cshsj() {
   yxsj::jd->id = id;
   call_hook(hooks().server_check_id);
   xt::sjgx();
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->ClearData(id);
   // The reset ends the run whether or not quitting is otherwise allowed (xt::tcyx needs the ad
   // network adapter): the next start must load the fresh record.
   eng::Application::quit();

@@ -5,6 +5,7 @@
 
 #include "ads/ggxt.h"
 #include "board/yxjmkz.h"
+#include "core/game_analytics.h"
 #include "core/hooks.h"
 #include "core/jd_json.h"
 #include "core/xt.h"
@@ -37,6 +38,8 @@ void zbjmkz::yxsl() {
     if (jd->dqgk < kMaxLevel) jd->dqgk += 1;  // the last level is played again and again
     jd->count(Cz::LevelsWon);
   }
+  // A classic win reports the level it advanced to.
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->level_report(LevelState::Finish);
   // Saved at once (below): the way back to the main menu refreshes nothing, and a player who
   // quits from there must keep the win.
   if (xt::yxms == 1) {
@@ -152,6 +155,7 @@ void zbjmkz::fhgb() {
 void zbjmkz::cxks() {
   gb();
   play_click();
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera()) ga->level_report(LevelState::Start);
   if (xt::yxms == 1)
     wjmszb();
   else
@@ -162,6 +166,8 @@ void zbjmkz::xyg() {
   play_click();
   gb();
   xt::sjgx();
+  if (GameAnalytics* ga = GameAnalytics::on_main_camera())
+    ga->LevelInfo(GameAnalytics::user_id(), "普通关卡", LevelState::Start, yxsj::jd ? yxsj::jd->dqgk : 0);
   jdmszb();
 }
 
