@@ -1,7 +1,7 @@
 #include "online/analytics/queue.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_set>
@@ -13,11 +13,49 @@ namespace game::analytics {
 
 using json = nlohmann::ordered_json;
 
+namespace {
+
+// Appends v as a JSON string (the frame pays for every event, so no JSON tree is built).
+void put_string(std::string& out, const std::string& v) {
+  out += '"';
+  for (const char c : v) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
 std::string to_line(const Event& e) {
-  json attrs = json::array();
-  for (const auto& [k, v] : e.attrs) attrs.push_back({k, v});
-  const json j = {{"id", e.id}, {"name", e.name}, {"attrs", attrs}, {"time", e.time}, {"player", e.player}};
-  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::string out;
+  out.reserve(128 + 32 * e.attrs.size());
+  out += "{\"id\":";
+  put_string(out, e.id);
+  out += ",\"name\":";
+  put_string(out, e.name);
+  out += ",\"attrs\":[";
+  for (std::size_t i = 0; i < e.attrs.size(); ++i) {
+    out += i ? ",[" : "[";
+    put_string(out, e.attrs[i].first);
+    out += ',';
+    put_string(out, e.attrs[i].second);
+    out += ']';
+  }
+  out += "],\"time\":";
+  put_string(out, e.time);
+  out += ",\"player\":" + std::to_string(e.player) + "}";
+  return out;
 }
 
 bool from_line(const std::string& line, Event& out) {
@@ -42,6 +80,7 @@ bool from_line(const std::string& line, Event& out) {
 void EventQueue::load(std::size_t max) {
   max_ = std::max<std::size_t>(max, 1);
   events_.clear();
+  append_.reset();
   unflushed_ = 0;
   dirty_ = false;
   const auto text = eng::Storage::read(kFile);
@@ -86,16 +125,21 @@ void EventQueue::flush() {
   std::string text;
   for (auto it = events_.end() - static_cast<std::ptrdiff_t>(unflushed_); it != events_.end(); ++it)
     text += to_line(*it) + "\n";
-  const eng::Storage::Place place = eng::Storage::locate(kFile);
-  if (place.kind == eng::Storage::Place::Kind::Absent) return rewrite();  // creates the folder and the file
-  if (place.kind == eng::Storage::Place::Kind::Unreachable) return;
-  std::ofstream out(place.path, std::ios::binary | std::ios::app);
-  out << text;
-  out.flush();
-  if (out)
+  if (!append_) {
+    const eng::Storage::Place place = eng::Storage::locate(kFile);
+    if (place.kind == eng::Storage::Place::Kind::Absent) return rewrite();  // creates the folder and the file
+    if (place.kind == eng::Storage::Place::Kind::Unreachable) return;
+    append_.reset(std::fopen(place.path.c_str(), "ab"));
+    if (!append_) return eng::Log::warn("analytics: could not open " + place.path);
+  }
+  // Written through to the system at once: a kill after this loses nothing.
+  if (std::fwrite(text.data(), 1, text.size(), append_.get()) == text.size() && std::fflush(append_.get()) == 0) {
     unflushed_ = 0;
-  else
-    eng::Log::warn("analytics: could not append to " + place.path);
+  } else {
+    eng::Log::warn("analytics: could not append to the queue file");
+    append_.reset();
+    dirty_ = true;  // the file may hold part of a line: written anew next time
+  }
 }
 
 void EventQueue::remove(const std::vector<std::string>& ids) {
@@ -112,6 +156,7 @@ void EventQueue::remove(const std::vector<std::string>& ids) {
 void EventQueue::rewrite() {
   std::string text;
   for (const Event& e : events_) text += to_line(e) + "\n";
+  append_.reset();  // the write puts a new file in the old one's place
   if (eng::Storage::write(kFile, text)) {
     unflushed_ = 0;
     dirty_ = false;

@@ -2,7 +2,9 @@
 // event) so that neither a crash nor a kill loses what was recorded.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,11 @@ class EventQueue {
   std::size_t max_ = 10000;
   std::size_t unflushed_ = 0;  // events at the back not yet in the file
   bool dirty_ = false;         // the file holds events that are gone: rewrite instead of append
+  // FileCloser — closes the append handle.
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> append_;  // the queue file opened for appending, kept between frames
 };
 
 }  // namespace game::analytics

@@ -132,6 +132,16 @@ TEST_F(AnalyticsSdk, ABatchCarriesTheKeyAndEveryFieldOfItsEvents) {
   EXPECT_EQ(e["player"], 123456);
 }
 
+TEST_F(AnalyticsSdk, TextsThatNeedEscapingArriveAsTheyWere) {
+  const std::string odd = "quote \" backslash \\ line\nfeed \x01 签到";
+  sdk->record(odd, {{odd, odd}});
+  restart();  // through the file, too
+  frames(1);
+  ASSERT_EQ(net->sent.size(), 1u);
+  EXPECT_EQ(net->sent[0].body["events"][0]["name"], odd);
+  EXPECT_EQ(net->sent[0].body["events"][0]["attrs"][0][1], odd);
+}
+
 TEST_F(AnalyticsSdk, TheCollectorUrlIsTheServersOrigin) {
   const std::pair<const char*, const char*> cases[] = {
       {"http://127.0.0.1:8765/tesselar/php_sql.php", "http://127.0.0.1:8765/analytics/v1/events"},
