@@ -13,6 +13,7 @@ packages=(
   clang-14 libfuzzer-14-dev
   xvfb xauth
   libboost-dev libsqlite3-dev libpq-dev postgresql chromium
+  python3-matplotlib
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // quillaby-server: the game's score server. Reads its settings, opens the store (creating or
 // migrating its schema), serves until SIGTERM or SIGINT, then finishes the requests in flight,
 // closes the store and exits 0. Bad flags exit 2, a store or address that cannot be opened 1.
+// `quillaby-server report …` writes the play report from the store's analytics events instead.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -14,9 +15,12 @@
 
 #include "server/config.h"
 #include "server/http/server.h"
+#include "server/report/report.h"
 #include "server/store/store.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "report")
+    return qs::report_main(std::vector<std::string>(argv + 2, argv + argc));
   qs::CommandLine cl = qs::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (cl.help) {
     std::fputs(qs::usage().c_str(), stdout);
