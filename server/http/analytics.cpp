@@ -128,8 +128,8 @@ Reply Analytics::handle(std::string_view body) {
   Reply reply;
   if (!parse(body, key_, events, reply)) return reply;
   std::int64_t stored = events.empty() ? 0 : store_.add_events(events);
-  json answer = {{"stored", stored}, {"duplicates", std::int64_t(events.size()) - stored}};
-  return {200, answer.dump()};
+  return {200, "{\"stored\": " + std::to_string(stored) +
+                   ", \"duplicates\": " + std::to_string(std::int64_t(events.size()) - stored) + "}"};
 }
 
 }  // namespace qs

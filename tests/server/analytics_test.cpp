@@ -223,7 +223,7 @@ TEST_F(AnalyticsRoute, StoresABatchAndRefusesOneOverItsLimitsWhileTheFormKeepsIt
   Answer ok = send(server, batch(json::array({event(1), event(2)})));
   EXPECT_EQ(ok.status, 200) << ok.body;
   EXPECT_NE(ok.head.find("application/json"), std::string::npos);
-  EXPECT_EQ(json::parse(ok.body), (json{{"stored", 2}, {"duplicates", 0}}));
+  EXPECT_EQ(ok.body, R"({"stored": 2, "duplicates": 0})");
   EXPECT_EQ(send(server, batch(json::array({event(3)}), "wrong")).status, 403);
 
   // 500 events of about 2 KiB each: under the count, over the bytes.
@@ -256,6 +256,17 @@ TEST_F(AnalyticsRoute, IsRateLimitedLikeTheScoreOperations) {
   Answer limited = send(server, batch(json::array({event(2)})));
   EXPECT_EQ(limited.status, 429);
   EXPECT_EQ(stored(server.store()).size(), 1u);
+}
+
+TEST(AnalyticsKeySetting, ComesFromTheFlagOrTheConfigFileAndIsNeverEmpty) {
+  EXPECT_EQ(qs::parse_command_line({}).settings.analytics_key, kKey);
+  EXPECT_EQ(qs::parse_command_line({"--analytics-key", "00112233445566778899aabb"}).settings.analytics_key,
+            "00112233445566778899aabb");
+  qs::Settings s;
+  EXPECT_EQ(qs::apply_config_text(R"({"analytics_key": "ffeeddccbbaa998877665544"})", s), "");
+  EXPECT_EQ(s.analytics_key, "ffeeddccbbaa998877665544");
+  EXPECT_NE(qs::parse_command_line({"--analytics-key="}).error, "");
+  EXPECT_NE(qs::apply_config_text(R"({"analytics_key": ""})", s), "");
 }
 
 }  // namespace analytics_test
