@@ -14,6 +14,7 @@
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
 #include "game/compose.h"
+#include "online/analytics/curl_post.h"
 #include "online/analytics/sdk.h"
 #include "online/net/curl_http.h"
 #include "online/php_sql.h"
@@ -50,6 +51,7 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   game::php_sql::use_http(std::make_shared<game::net::CurlHttp>());
   game::analytics::sdk().configure({s.analytics_key, s.server_url, static_cast<std::size_t>(s.analytics_queue_max),
                                     static_cast<double>(s.server_timeout)});
+  game::analytics::sdk().use_transport(std::make_shared<game::analytics::CurlPost>());
   game::GameAnalytics::set_sdk(&game::analytics::sdk(), s.analytics_key);
   if (o.play_level) game::xt::zlgk = *o.play_level;
   game::xt::zlwj = o.play_endless;
