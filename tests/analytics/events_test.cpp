@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ggxt.h"
+#include "ads/standin_network.h"
 #include "board/yxjmkz.h"
 #include "core/game_analytics.h"
 #include "core/rw.h"
@@ -269,6 +270,26 @@ TEST_F(Events, AdvertisementsReportTheirLabels) {
     labels.push_back(e.attrs[1].second);
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"开屏", "插屏", "横幅_结算", "激励视频_签到_开始"}));
+}
+
+TEST_F(Events, AWatchedVideoReportsItsStartLabelAtTheRequestAndItsEndLabelAtThePayment) {
+  frames(300);  // the stand-in network has a video ready
+  jd->xaz = false;
+  xt::gg->rewardType = "激励视频_商店金币_开始";
+  int paid = 0;
+  xt::gg->jlgg([&paid] { ++paid; });
+  ASSERT_EQ(named("ShowAD").size(), 1u);
+  frames(2);
+  ASSERT_EQ(standin_on_screen(scene()).showing, "rewarded");
+  frames(1000);  // watched to its end, then closed by the player
+  eng::GameObject* close = scene().root().find_descendant("AdClose");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(eng::Input::click(*close));
+  frames(60);
+  ASSERT_EQ(paid, 1);
+  std::vector<std::string> labels;
+  for (const Sent& e : named("ShowAD")) labels.push_back(e.attrs.at(1).second);
+  EXPECT_EQ(labels, (std::vector<std::string>{"激励视频_商店金币_开始", "激励视频_商店金币_结束"}));
 }
 
 TEST_F(Events, ResettingTheDataReportsTheKeptId) {
