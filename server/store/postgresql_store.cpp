@@ -355,11 +355,29 @@ std::int64_t PgStore::add_events(const std::vector<Event>& events) {
       .changed();
 }
 
+// Rows arrive one at a time (single-row mode), so a report over millions of events does not hold
+// them all in memory. A connection left mid-result (a failure, or f throwing) is closed, not reused.
 void PgStore::each_event(const std::function<void(const Event&)>& f) {
-  Result r = run("each_event", {});
-  for (int i = 0; i < r.rows(); ++i)
-    f(Event{PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1), PQgetvalue(r.get(), i, 2), PQgetvalue(r.get(), i, 3),
-            pg::int32(r.get(), i, 4)});
+  PGconn* conn = take(false);
+  try {
+    if (!PQsendQueryPrepared(conn, "each_event", 0, nullptr, nullptr, nullptr, 0) || !PQsetSingleRowMode(conn))
+      throw StoreError(pg::message(conn));
+    for (;;) {
+      Result r;
+      r.r.reset(PQgetResult(conn));
+      if (!r.get()) break;
+      ExecStatusType st = PQresultStatus(r.get());
+      if (st == PGRES_SINGLE_TUPLE)
+        f(Event{PQgetvalue(r.get(), 0, 0), PQgetvalue(r.get(), 0, 1), PQgetvalue(r.get(), 0, 2),
+                PQgetvalue(r.get(), 0, 3), pg::int32(r.get(), 0, 4)});
+      else if (st != PGRES_TUPLES_OK)
+        throw StoreError(pg::message(conn));
+    }
+  } catch (...) {
+    PQfinish(conn);
+    throw;
+  }
+  give_back(conn);
 }
 
 int PgStore::schema_version() {

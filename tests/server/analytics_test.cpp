@@ -38,11 +38,15 @@ std::string fresh_postgresql(std::string& why_not) {
   return qstest::fresh_postgresql(why_not).value_or("");
 }
 
-// A well-formed event whose id ends in the number n.
-json event(int n, const std::string& name = "Level") {
+std::string uuid_of(int n) {
   char id[40];
   std::snprintf(id, sizeof id, "0f8e2a4c-1b3d-4e5f-9a7b-%012d", n);
-  return {{"id", id},
+  return id;
+}
+
+// A well-formed event whose id ends in the number n.
+json event(int n, const std::string& name = "Level") {
+  return {{"id", uuid_of(n)},
           {"name", name},
           {"attrs", json::array({json::array({"UserId", "123456"}), json::array({"LevelType", "普通关卡"})})},
           {"time", "2026-12-23 10:00:00"},
@@ -166,6 +170,19 @@ TEST_P(AnalyticsStore, ABatchSentTwiceIsStoredOnceAndKeepsItsText) {
   EXPECT_EQ(all[1].player, 0);
   EXPECT_EQ(json::parse(all[1].attrs_json), events[1]["attrs"]);
   EXPECT_EQ(json::parse(collector.handle(batch(json::array())).body), (json{{"stored", 0}, {"duplicates", 0}}));
+}
+
+TEST_P(AnalyticsStore, AReaderStoppingPartWayLeavesTheStoreWorking) {
+  qs::Analytics collector(*store, kKey);
+  ASSERT_EQ(collector.handle(batch(json::array({event(1), event(2), event(3)}))).status, 200);
+  int seen = 0;
+  EXPECT_THROW(store->each_event([&](const qs::Event&) {
+    if (++seen == 2) throw std::runtime_error("reader gave up");
+  }),
+               std::runtime_error);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(store->add_events({qs::Event{uuid_of(10 + i), "Level", "[]", "2026-12-23 10:00:00", 0}}), 1);
+  EXPECT_EQ(stored(*store).size(), 7u);
 }
 
 // Runs SQL on the store's database outside the store (to make it look like an older schema).
