@@ -11,6 +11,7 @@ try:
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
     from matplotlib import font_manager
+    from matplotlib.ticker import MaxNLocator
 except ImportError as missing:
     sys.stderr.write("charts.py: matplotlib is missing (apt-get install python3-matplotlib) for %s: %s\n" % (sys.executable, missing))
     sys.exit(3)
@@ -33,12 +34,24 @@ def cjk_font():
 
 def save(fig, folder, name):
     fig.tight_layout()
-    fig.savefig(os.path.join(folder, name), dpi=100)
+    fig.savefig(os.path.join(folder, name), dpi=100, bbox_inches="tight")
     plt.close(fig)
 
 
 def empty(ax, what):
     ax.text(0.5, 0.5, "no " + what + " yet", ha="center", va="center", transform=ax.transAxes)
+    ax.set_xticks([])
+    ax.set_yticks([])
+
+
+def legend(ax):
+    """Beside the plot, never over its bars."""
+    ax.legend(loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
+
+
+def whole(axis):
+    """Counts are whole numbers: no 2.5 on their axis."""
+    axis.set_major_locator(MaxNLocator(integer=True))
 
 
 def daily(folder):
@@ -49,7 +62,8 @@ def daily(folder):
     ax.bar([i + 0.2 for i in x], [int(d["sessions"]) for d in r], 0.4, label="sessions")
     ax.set_xticks(list(x), [d["day"] for d in r], rotation=45, ha="right")
     ax.set_title("Players and sessions per day")
-    ax.legend()
+    whole(ax.yaxis)
+    legend(ax)
     if not r:
         empty(ax, "events")
     save(fig, folder, "daily.png")
@@ -57,15 +71,18 @@ def daily(folder):
 
 def funnel(folder):
     r = rows(folder, "level_funnel.csv")
-    fig, ax = plt.subplots(figsize=(10, 4.5))
-    levels = [int(d["level"]) for d in r]
-    ax.plot(levels, [int(d["starts"]) for d in r], marker="o", label="games started")
-    ax.plot(levels, [int(d["wins"]) for d in r], marker="o", label="games won")
-    ax.plot(levels, [int(d["players"]) for d in r], marker=".", linestyle="--", label="players who started it")
+    fig, ax = plt.subplots(figsize=(max(6, 0.5 * len(r) + 3), 4.5))
+    x = range(len(r))
+    ax.bar([i - 0.2 for i in x], [int(d["starts"]) for d in r], 0.4, label="games started")
+    ax.bar([i + 0.2 for i in x], [int(d["wins"]) for d in r], 0.4, label="games won")
+    ax.plot(list(x), [int(d["players"]) for d in r], "k.--", label="players who started it")
+    ax.set_xticks(list(x), [d["level"] for d in r])
     ax.set_xlabel("classic level")
     ax.set_title("Level funnel")
-    ax.legend()
-    if not r:
+    whole(ax.yaxis)
+    if r:
+        legend(ax)
+    else:
         empty(ax, "classic games")
     save(fig, folder, "level_funnel.png")
 
@@ -82,8 +99,9 @@ def props(folder):
         bottom = [b + v for b, v in zip(bottom, h)]
     ax.set_xlabel("level")
     ax.set_title("Props used per level")
+    whole(ax.yaxis)
     if kinds:
-        ax.legend()
+        legend(ax)
     else:
         empty(ax, "props used")
     save(fig, folder, "props_by_level.png")
@@ -96,6 +114,7 @@ def horizontal(folder, csv_name, label, value, title, png, what):
     for i, d in enumerate(r[::-1]):
         ax.text(int(d[value]), i, " " + d[value], va="center")
     ax.set_title(title)
+    whole(ax.xaxis)
     if not r:
         empty(ax, what)
     save(fig, folder, png)
