@@ -210,11 +210,11 @@ TEST_F(PgStoreTest, ConcurrentRaisesKeepTheMaximumAndOneCreateWins) {
 }
 
 TEST_F(PgStoreTest, SchemaIsVersionedAndReopeningKeepsTheData) {
-  EXPECT_EQ(store->schema_version(), 1);
+  EXPECT_EQ(store->schema_version(), qs::PgStore::kSchemaVersion);
   ASSERT_TRUE(store->create(player(600000, 10, 1), "h"));
   store.reset();
   store = qs::open_store(uri);
-  EXPECT_EQ(store->schema_version(), 1);
+  EXPECT_EQ(store->schema_version(), qs::PgStore::kSchemaVersion);
   EXPECT_EQ(store->load(600000)->fs, 10);
   EXPECT_EQ(store->ranked_count(), 1);
   // A database migrated by a newer server is refused rather than misread.
@@ -240,7 +240,7 @@ TEST(PgStoreOpen, ServersStartingTogetherOnAnEmptyDatabaseAllMigrateIt) {
   }
   for (std::thread& t : threads) t.join();
   ASSERT_EQ(failed.load(), 0);
-  for (auto& s : stores) EXPECT_EQ(s->schema_version(), 1);
+  for (auto& s : stores) EXPECT_EQ(s->schema_version(), qs::PgStore::kSchemaVersion);
 }
 
 TEST(PgStoreOpen, AnUnreachableDatabaseIsAStoreError) {
