@@ -8,6 +8,7 @@
 #include <thread>
 #include <tuple>
 
+#include "server/store/postgresql_store.h"
 #include "server/store/store.h"
 #include "tests/server/pg_cluster.h"
 
