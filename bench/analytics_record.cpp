@@ -2,6 +2,7 @@
 // append that follows at the end of the frame measured apart.
 //   BM_Record: frames of 100 events each; time per event = time / items (the append shared).
 //   BM_RecordAndFlush: frames of one event (its append alone).
+//   BM_AcknowledgeBatch: a batch of 500 acknowledged out of a full queue (the file is compacted later).
 // Goal: ≤ 5 µs per event.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -64,5 +65,22 @@ void BM_RecordAndFlush(benchmark::State& state) {
   run(state, 1);
 }
 BENCHMARK(BM_RecordAndFlush);
+
+// One acknowledged batch of 500 leaving a full queue of 10 000: the file rewritten on the frame.
+void BM_AcknowledgeBatch(benchmark::State& state) {
+  Bench b;
+  game::analytics::EventQueue q;
+  q.load(10000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (q.events().size() < 10000) q.push({b.sdk.new_id(), "Level", kAttrs, "2026-12-23 10:00:00", 123456});
+    q.flush();
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < 500; ++i) ids.push_back(q.events()[i].id);
+    state.ResumeTiming();
+    q.remove(ids);
+  }
+}
+BENCHMARK(BM_AcknowledgeBatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,9 @@ void EventQueue::load(std::size_t max) {
   append_.reset();
   unflushed_ = 0;
   dirty_ = false;
+  stale_ = false;
+  on_file_ = 0;
+  dropped_ = 0;
   const auto text = eng::Storage::read(kFile);
   if (!text) return;
   std::istringstream in(*text);
@@ -94,13 +97,15 @@ void EventQueue::load(std::size_t max) {
       events_.push_back(std::move(e));
     else
       ++bad;
+    ++on_file_;
   }
   if (bad) {
     eng::Log::warn("analytics: " + std::to_string(bad) + " unreadable line(s) of the queue file dropped");
     dirty_ = true;
   }
   bound();
-  if (dirty_) rewrite();
+  report_drops();
+  if (dirty_ || stale_) rewrite();
 }
 
 void EventQueue::push(Event e) {
@@ -114,13 +119,21 @@ void EventQueue::bound() {
   const std::size_t drop = events_.size() - max_;
   events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
   unflushed_ = std::min(unflushed_, events_.size());
-  dirty_ = true;
-  eng::Log::warn("analytics: queue full (" + std::to_string(max_) + " events), dropped the " + std::to_string(drop) +
-                 " oldest");
+  dropped_ += drop;
+  stale_ = true;
+}
+
+void EventQueue::report_drops() {
+  if (!dropped_) return;
+  eng::Log::warn("analytics: queue full (" + std::to_string(max_) + " events), dropped the " +
+                 std::to_string(dropped_) + " oldest");
+  dropped_ = 0;
 }
 
 void EventQueue::flush() {
-  if (dirty_) return rewrite();
+  report_drops();
+  // The file may keep dropped and acknowledged events for a while; twice the bound is enough.
+  if (dirty_ || on_file_ + unflushed_ > 2 * max_) return rewrite();
   if (!unflushed_) return;
   std::string text;
   for (auto it = events_.end() - static_cast<std::ptrdiff_t>(unflushed_); it != events_.end(); ++it)
@@ -134,6 +147,7 @@ void EventQueue::flush() {
   }
   // Written through to the system at once: a kill after this loses nothing.
   if (std::fwrite(text.data(), 1, text.size(), append_.get()) == text.size() && std::fflush(append_.get()) == 0) {
+    on_file_ += unflushed_;
     unflushed_ = 0;
   } else {
     eng::Log::warn("analytics: could not append to the queue file");
@@ -150,7 +164,12 @@ void EventQueue::remove(const std::vector<std::string>& ids) {
                 events_.end());
   if (events_.size() == before) return;
   unflushed_ = std::min(unflushed_, events_.size());
-  rewrite();
+  stale_ = true;
+  if (events_.empty()) rewrite();
+}
+
+void EventQueue::compact() {
+  if (stale_ || dirty_) rewrite();
 }
 
 void EventQueue::rewrite() {
@@ -158,8 +177,10 @@ void EventQueue::rewrite() {
   for (const Event& e : events_) text += to_line(e) + "\n";
   append_.reset();  // the write puts a new file in the old one's place
   if (eng::Storage::write(kFile, text)) {
+    on_file_ = events_.size();
     unflushed_ = 0;
     dirty_ = false;
+    stale_ = false;
   } else {
     eng::Log::warn("analytics: could not write the queue file");
   }

@@ -79,6 +79,11 @@ void Sdk::flush() {
   if (loaded_) queue_.flush();
 }
 
+void Sdk::close() {
+  flush();
+  if (loaded_) queue_.compact();
+}
+
 std::string Sdk::collector_url(const std::string& server_url) {
   const auto scheme = server_url.find("://");
   if (scheme == std::string::npos) return "";

@@ -48,6 +48,8 @@ class Sdk : public AnalyticsSdk {
   void update();
   // Writes what the queue holds to its file.
   void flush();
+  // At a clean quit: flushes and rewrites the file without the acknowledged events.
+  void close();
 
   const std::deque<Recent>& recent() const { return recent_; }
   const EventQueue& queue() const { return queue_; }
@@ -89,7 +91,7 @@ class AnalyticsPump : public eng::Component {
     if (owner) owner->update();
   }
   void on_destroy() override {
-    if (owner) owner->flush();
+    if (owner) owner->close();
   }
 };
 

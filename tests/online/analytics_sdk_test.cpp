@@ -166,6 +166,21 @@ TEST_F(AnalyticsSdk, BatchesHoldAtMost500AndAcknowledgedOnesLeaveTheQueueAndFile
   EXPECT_EQ(file_lines(), 0u);
 }
 
+TEST_F(AnalyticsSdk, AcknowledgedEventsLeaveTheFileAtACleanQuitAndAreOnlyResentAfterACrash) {
+  for (const bool clean : {true, false}) {
+    SetUp();
+    record(600);
+    net->accept();
+    frames(3);  // the first batch acknowledged, the second offline
+    ASSERT_EQ(sdk->queue().events().size(), 100u);
+    if (clean) sdk->close();
+    restart();
+    // After a crash the acknowledged 500 go again; the server skips ids it has.
+    EXPECT_EQ(sdk->queue().events().size(), clean ? 100u : 600u) << clean;
+    TearDown();
+  }
+}
+
 TEST_F(AnalyticsSdk, APartialOrRefusedAnswerKeepsTheBatch) {
   const std::pair<long, const char*> cases[] = {
       {200, R"({"stored": 1, "duplicates": 0})"},  // two sent, one acknowledged
@@ -200,17 +215,32 @@ TEST_F(AnalyticsSdk, OfflineEventsWaitWithBackOffThenArriveExactlyOnce) {
     EXPECT_EQ(net->sent[i].body["events"], net->sent.back().body["events"]);
 }
 
-TEST_F(AnalyticsSdk, AFullQueueDropsTheOldestAndSaysHowMany) {
+TEST_F(AnalyticsSdk, AFullQueueDropsTheOldestAndSaysHowManyOnce) {
   restart(5);
-  record(8);
+  eng::Scene scene;  // in a frame: eight events, one write and one log line at its end
+  // Burst — records eight events in one update.
+  struct Burst : eng::Component {
+    std::function<void()> fn;
+    void update() override { fn(); }
+  };
+  scene.create("burst").add_component<Burst>().fn = [&] {
+    if (sdk->queue().events().empty()) record(8);
+  };
+  scene.update();
   ASSERT_EQ(sdk->queue().events().size(), 5u);
   EXPECT_EQ(sdk->queue().events().front().attrs[1].second, "3");
   EXPECT_EQ(file_lines(), 5u);
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                          [](const std::string& m) { return m.find("dropped the 1 oldest") != std::string::npos; }));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& m) { return m.find("dropped the 3 oldest") != std::string::npos; }),
+            1);
+  record(20);  // the file may lag the bound, never by more than twice it
+  EXPECT_LE(file_lines(), 10u);
+  restart(5);
+  ASSERT_EQ(sdk->queue().events().size(), 5u);
+  EXPECT_EQ(sdk->queue().events().front().attrs[1].second, "15");
   restart(2);  // a smaller bound at the next start keeps the newest
   ASSERT_EQ(sdk->queue().events().size(), 2u);
-  EXPECT_EQ(sdk->queue().events().front().attrs[1].second, "6");
+  EXPECT_EQ(sdk->queue().events().front().attrs[1].second, "18");
   EXPECT_EQ(file_lines(), 2u);
 }
 
