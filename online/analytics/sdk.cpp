@@ -107,6 +107,7 @@ void Sdk::fail(const std::string& why) {
 void Sdk::settle() {
   const net::Request r = *in_flight_;
   in_flight_.reset();
+  if (r.status == 400 || r.status == 413) return refused(r);
   if (!r.ok()) return fail(r.error.empty() ? "status " + std::to_string(r.status) : r.error);
   const json reply = json::parse(r.body, nullptr, false);
   const bool counted = reply.is_object() && reply.contains("stored") && reply["stored"].is_number_integer() &&
@@ -118,6 +119,20 @@ void Sdk::settle() {
   queue_.remove(batch_ids_);
   batch_ids_.clear();
   wait_ = 1;
+  batch_max_ = std::min(batch_max_ * 2, kBatch);
+}
+
+void Sdk::refused(const net::Request& r) {
+  // The collector stores nothing of a refused batch: halve it until the event it refuses is alone,
+  // and drop that one, so one bad event cannot hold up the queue for good.
+  if (batch_ids_.size() > 1) {
+    batch_max_ = std::max<std::size_t>(batch_ids_.size() / 2, 1);
+    return;
+  }
+  eng::Log::error("analytics: the server refused an event (" + r.error + ": " + r.body.substr(0, 200) +
+                  "); it is dropped");
+  queue_.remove(batch_ids_);
+  batch_ids_.clear();
 }
 
 void Sdk::update() {
@@ -136,7 +151,7 @@ void Sdk::update() {
   if (url.empty()) return;
   std::vector<const Event*> batch;
   batch_ids_.clear();
-  for (std::size_t i = 0; i < ready && batch.size() < kBatch; ++i) {
+  for (std::size_t i = 0; i < ready && batch.size() < batch_max_; ++i) {
     batch.push_back(&events[i]);
     batch_ids_.push_back(events[i].id);
   }

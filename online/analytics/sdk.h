@@ -66,6 +66,7 @@ class Sdk : public AnalyticsSdk {
   void ensure_loaded();
   void settle();
   void fail(const std::string& why);
+  void refused(const net::Request& r);
 
   Settings settings_;
   std::shared_ptr<JsonPost> transport_;
@@ -78,6 +79,7 @@ class Sdk : public AnalyticsSdk {
   std::vector<std::string> batch_ids_;       // ids of that batch
   double next_send_ = 0;                     // game time before which nothing is sent
   double wait_ = 1;                          // the next back-off, seconds
+  std::size_t batch_max_ = kBatch;           // events in the next batch (smaller after a refusal)
 };
 
 // The app's one SDK.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "core/yxsj.h"
 #include "engine/clock.h"
@@ -38,7 +39,9 @@ class ScriptedCollector : public JsonPost {
   }
   void poll() override {
     for (auto& [r, events] : pending) {
-      if (replies.empty()) {
+      if (judge) {
+        std::tie(r->status, r->body) = judge(sent[sent.size() - 1]);
+      } else if (replies.empty()) {
         r->error = "could not connect";
       } else {
         r->status = replies.front().first;
@@ -56,6 +59,7 @@ class ScriptedCollector : public JsonPost {
   void accept() { replies.push_back({200, ""}); }
   std::deque<std::pair<long, std::string>> replies;  // status and body; an empty body acknowledges all
   std::vector<Sent> sent;
+  std::function<std::pair<long, std::string>(const Sent&)> judge;              // when set, answers every batch
   std::vector<std::pair<std::shared_ptr<net::Request>, std::size_t>> pending;  // with its number of events
 };
 
@@ -197,6 +201,24 @@ TEST_F(AnalyticsSdk, APartialOrRefusedAnswerKeepsTheBatch) {
     EXPECT_EQ(file_lines(), 2u) << body;
     TearDown();
   }
+}
+
+TEST_F(AnalyticsSdk, AnEventTheServerRefusesIsFoundAloneAndDroppedTheRestArrive) {
+  record(5);
+  sdk->record("bad", {});
+  record(4);
+  std::vector<json> stored;
+  net->judge = [&](const ScriptedCollector::Sent& s) -> std::pair<long, std::string> {
+    for (const json& e : s.body["events"])
+      if (e["name"] == "bad") return {400, R"({"error": "bad field"})"};
+    for (const json& e : s.body["events"]) stored.push_back(e);
+    return {200, R"({"stored": )" + std::to_string(s.body["events"].size()) + R"(, "duplicates": 0})"};
+  };
+  frames(40);
+  EXPECT_TRUE(sdk->queue().events().empty());
+  EXPECT_EQ(stored.size(), 9u);
+  for (std::size_t i = 1; i < stored.size(); ++i) EXPECT_NE(stored[i]["id"], stored[i - 1]["id"]);
+  EXPECT_LE(net->sent.back().body["events"].size(), 4u);  // grows back after the refusal
 }
 
 TEST_F(AnalyticsSdk, OfflineEventsWaitWithBackOffThenArriveExactlyOnce) {
