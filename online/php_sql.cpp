@@ -136,12 +136,6 @@ void php_sql::idsc() {
 }
 
 void php_sql::xzsj() {
-  // A record that never got an id (a save written before ids, or one whose first check never
-  // ended) draws one now: the server holds no player 0 and refuses the field.
-  if (yxsj::jd && (yxsj::jd->id < 100000 || yxsj::jd->id > 999999)) {
-    idsc();
-    return;
-  }
   idzt = 2;
   start_routine(czid());
 }

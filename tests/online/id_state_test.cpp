@@ -57,16 +57,6 @@ TEST_F(ClientTest, ATakenIdIsDrawnAgainAtOnce) {
   EXPECT_EQ(client().idky, 3);
 }
 
-TEST_F(ClientTest, ARecordWithoutAnIdDrawsOneInsteadOfAskingForPlayerZero) {
-  fake->answer("czid", says(200, "无"));
-  yxsj::jd->id = 0;
-  client().xzsj();
-  EXPECT_EQ(client().idzt, 1);
-  EXPECT_GE(yxsj::jd->id, 100000);
-  ASSERT_EQ(sent("czid").size(), 1u);
-  EXPECT_EQ(sent("czid")[0].field("id"), std::to_string(yxsj::jd->id));
-}
-
 TEST_F(ClientTest, AKnownIdRestoresTheRecordOnce) {
   fake->answer("czid", says(200, "有"));
   fake->answer("xzsj", says(200, "900,75,3,4,5"));
