@@ -77,7 +77,8 @@ TEST(Settings, FaultsNameTheFileAndThePlace) {
 
 TEST(Settings, FlagsOverrideTheFile) {
   const std::string file = ::testing::TempDir() + "/quillaby_settings_test.json";
-  std::ofstream(file) << R"({"data_dir": "/from/file", "window": [100, 200], "analytics_key": "00112233445566778899aabb"})";
+  std::ofstream(file)
+      << R"({"data_dir": "/from/file", "window": [100, 200], "analytics_key": "00112233445566778899aabb"})";
   app::AppOptions o;
   o.settings_file = file;
   app::Settings s = app::resolve_settings(o);

@@ -1,4 +1,6 @@
 // The PostgreSQL store against the store's contract, on the test program's own cluster.
+#include "server/store/postgresql_store.h"
+
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -8,7 +10,6 @@
 #include <thread>
 #include <tuple>
 
-#include "server/store/postgresql_store.h"
 #include "server/store/store.h"
 #include "tests/server/pg_cluster.h"
 
