@@ -24,12 +24,18 @@ CurlHttp::~CurlHttp() {
   for (auto& [easy, t] : transfers_) {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     curl_easy_cleanup(static_cast<CURL*>(easy));
+    curl_slist_free_all(static_cast<curl_slist*>(t.headers));
   }
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
   curl_global_cleanup();
 }
 
 std::shared_ptr<Request> CurlHttp::post(const std::string& url, const Form& form, double timeout_s) {
+  return post_body(url, encode_form(form), "application/x-www-form-urlencoded", timeout_s);
+}
+
+std::shared_ptr<Request> CurlHttp::post_body(const std::string& url, const std::string& body,
+                                             const std::string& content_type, double timeout_s) {
   auto request = std::make_shared<Request>();
   CURL* easy = nullptr;
   if (request->error = url_refusal(url); request->error.empty()) {
@@ -43,10 +49,11 @@ std::shared_ptr<Request> CurlHttp::post(const std::string& url, const Form& form
   }
   Transfer& t = transfers_[easy];
   t.request = request;
-  const std::string body = encode_form(form);
+  t.headers = curl_slist_append(nullptr, ("Content-Type: " + content_type).c_str());
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could lead off loopback in plain http
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(t.headers));
   curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
   curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -78,6 +85,7 @@ void CurlHttp::poll() {
         r.error = curl_easy_strerror(m->data.result);
       }
       settle_status(r);
+      curl_slist_free_all(static_cast<curl_slist*>(it->second.headers));
       transfers_.erase(it);
     }
     curl_multi_remove_handle(multi, easy);

@@ -15,13 +15,17 @@ class CurlHttp : public Http {
   CurlHttp& operator=(const CurlHttp&) = delete;
 
   std::shared_ptr<Request> post(const std::string& url, const Form& form, double timeout_s) override;
+  // post_body — a POST of a body already encoded, sent with this Content-Type (JSON, a form).
+  std::shared_ptr<Request> post_body(const std::string& url, const std::string& body, const std::string& content_type,
+                                     double timeout_s);
   void poll() override;
 
  private:
-  // Transfer — one easy handle with the request it fills.
+  // Transfer — one easy handle with the request it fills and its header list.
   struct Transfer {
     std::shared_ptr<Request> request;
     std::string received;
+    void* headers = nullptr;  // curl_slist*
   };
   void* multi_ = nullptr;                // CURLM*
   std::map<void*, Transfer> transfers_;  // by CURL* easy handle
