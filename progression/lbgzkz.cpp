@@ -6,15 +6,10 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
-#include "engine/data_fields.h"
 #include "engine/random.h"
 #include "engine/widgets.h"
 
 namespace game {
-
-void lbgzkz::configure(const eng::DataFields& f) {
-  bh = f.get_int("bh", 0);
-}
 
 void lbgzkz::uicsh() {
   const eng::Binder b(game_object(), "lbgzkz");

@@ -1,6 +1,6 @@
 // lbgzkz — activity box cell: one box, closed, ready (glowing) or opened.
 #pragma once
-#include "engine/component.h"
+#include "progression/numbered_cell.h"
 
 namespace eng {
 class Text;
@@ -10,15 +10,14 @@ namespace game {
 
 struct LB;
 
-class lbgzkz : public eng::Component {
+// Its number bh: the box 0–4.
+class lbgzkz : public NumberedCell {
  public:
-  int bh = 0;                       // bh — set in the scene: the box 0–4
   eng::GameObject* lbsd = nullptr;  // lbsd — the closed box (its button opens it)
   eng::GameObject* lbkq = nullptr;  // lbkq — the opened box
   eng::GameObject* zstx = nullptr;  // zstx — the glow behind a box ready to open
   eng::Text* hydwz = nullptr;       // hydwz — the box's threshold of activity points
 
-  void configure(const eng::DataFields& f) override;
   // uicsh — bind "lbsd" (its button opens the box), "lbkq", "zstx" and "hydwz"; scale 1.
   void uicsh();
   // gzlb — the box lblb[bh], looked up at every use (a day start rebuilds the list); null without

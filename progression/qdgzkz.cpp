@@ -8,16 +8,11 @@
 #include "core/yxsj.h"
 #include "engine/bind.h"
 #include "engine/clock.h"
-#include "engine/data_fields.h"
 #include "engine/handle.h"
 #include "engine/widgets.h"
 #include "progression/qdjmkz.h"
 
 namespace game {
-
-void qdgzkz::configure(const eng::DataFields& f) {
-  bh = f.get_int("bh", 0);
-}
 
 void qdgzkz::uicsh() {
   const eng::Binder b(game_object(), game_object().name());

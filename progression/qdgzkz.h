@@ -1,7 +1,7 @@
 // qdgzkz — sign-in day cell: the day's reward label, the mark shown once the day is signed, and
 // signing the day in.
 #pragma once
-#include "engine/component.h"
+#include "progression/numbered_cell.h"
 
 namespace eng {
 class Text;
@@ -11,14 +11,13 @@ namespace game {
 
 struct QD;
 
-class qdgzkz : public eng::Component {
+// Its number bh: the day 0–6 of the streak.
+class qdgzkz : public NumberedCell {
  public:
-  int bh = 0;                     // bh — set in the scene: the day 0–6 of the streak
   eng::GameObject* qd = nullptr;  // qd — the signed mark
   eng::GameObject* jr = nullptr;  // jr — highlight of the day that signing in today grants
   eng::Text* jlwz = nullptr;      // jlwz — the text naming the day's rewards
 
-  void configure(const eng::DataFields& f) override;
   // uicsh — bind "qd", "jr" and "jlwz", hide the marks, scale 1. The screen calls it when it
   // binds, so a cell under a panel that starts hidden is ready for the first refresh.
   void uicsh();

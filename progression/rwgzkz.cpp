@@ -7,16 +7,11 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
-#include "engine/data_fields.h"
 #include "engine/widgets.h"
 #include "screens/jbxxkz.h"
 #include "screens/zjmkz.h"
 
 namespace game {
-
-void rwgzkz::configure(const eng::DataFields& f) {
-  bh = f.get_int("bh", 0);
-}
 
 void rwgzkz::uicsh() {
   const eng::Binder b(game_object(), "rwgzkz");

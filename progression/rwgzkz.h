@@ -1,6 +1,6 @@
 // rwgzkz — task row: one daily task's text, progress and jump button.
 #pragma once
-#include "engine/component.h"
+#include "progression/numbered_cell.h"
 
 namespace eng {
 class Text;
@@ -11,15 +11,14 @@ namespace game {
 struct CZ;
 struct RW;
 
-class rwgzkz : public eng::Component {
+// Its number bh: the task slot 0–4.
+class rwgzkz : public NumberedCell {
  public:
-  int bh = 0;                      // bh — set in the scene: the task slot 0–4
   eng::GameObject* jxz = nullptr;  // jxz — the jump button, shown while the task is open
   eng::GameObject* ywc = nullptr;  // ywc — the done mark
   eng::Text* mcwz = nullptr;       // mcwz — the task text ("合出10次128")
   eng::Text* jdwz = nullptr;       // jdwz — the progress text "cs/tj"
 
-  void configure(const eng::DataFields& f) override;
   // uicsh — bind "jxz" (its button jumps), "ywc", "mcwz" and "jdwz"; scale 1. The task screen
   // calls it when it binds, so a row under a hidden panel is ready for the first refresh.
   void uicsh();

@@ -8,7 +8,6 @@
 #include "core/xt.h"
 #include "core/yxsj.h"
 #include "engine/bind.h"
-#include "engine/data_fields.h"
 #include "engine/particle_system.h"
 #include "engine/widgets.h"
 
@@ -52,10 +51,6 @@ void message(const std::string& wz) {
 }
 
 }  // namespace
-
-void sdgzkz::configure(const eng::DataFields& f) {
-  bh = f.get_int("bh", 0);
-}
 
 void sdgzkz::uicsh() {
   const eng::Binder b(game_object(), game_object().name());

@@ -1,7 +1,7 @@
 // sdgzkz — shop cell: one item's good paid by a rewarded video and, except in the coin cell, its
 // good paid with coins; both are the record's shop goods, looked up afresh at every use.
 #pragma once
-#include "engine/component.h"
+#include "progression/numbered_cell.h"
 
 namespace eng {
 class Button;
@@ -13,9 +13,9 @@ namespace game {
 
 struct SP;
 
-class sdgzkz : public eng::Component {
+// Its number bh: 0 hearts, 1 push-up, 2 merge, 3 coins.
+class sdgzkz : public NumberedCell {
  public:
-  int bh = 0;                     // bh — set in the scene: 0 hearts, 1 push-up, 2 merge, 3 coins
   eng::Text* slwz = nullptr;      // slwz — amount of the video good ("+5")
   eng::Text* ggztwz = nullptr;    // ggztwz — state of the video good (purchases left, or sold out)
   eng::Text* jbztwz = nullptr;    // jbztwz — state of the coin good (price and purchases left); none in the coin cell
@@ -23,7 +23,6 @@ class sdgzkz : public eng::Component {
   eng::Button* jblqkg = nullptr;  // jblqkg — buy with coins; none in the coin cell
   eng::ParticleSystem* uitx = nullptr;  // uitx — burst played on the button pressed
 
-  void configure(const eng::DataFields& f) override;
   // uicsh — bind the texts, the effect and the two buttons; the shop calls it while binding, so
   // a cell is ready before the first refresh even though the panel starts hidden.
   void uicsh();
