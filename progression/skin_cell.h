@@ -2,18 +2,11 @@
 // button, the chosen mark, buying and choosing), building the cells once from their template, and
 // placing them by sibling order inside the scrolling content "gzbj".
 #pragma once
-#include <algorithm>
-#include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/game_analytics.h"
-#include "core/hooks.h"
 #include "core/jd.h"
-#include "core/xt.h"
-#include "core/yxsj.h"
 #include "core/yzwt.h"
 #include "engine/bind.h"
 #include "engine/component.h"
@@ -34,82 +27,28 @@ class pfgzkz : public eng::Component {
   eng::Text* jgwz = nullptr;        // jgwz — price
 
   // gzpf — this cell's skin entry in the live record; null without a record or past a short list.
-  PF* gzpf() const {
-    JD* jd = yxsj::jd.get();
-    if (!jd || bh < 0) return nullptr;
-    std::vector<PF>& lb = lx == 0 ? jd->fkpflb : jd->ztpflb;
-    return static_cast<std::size_t>(bh) < lb.size() ? &lb[static_cast<std::size_t>(bh)] : nullptr;
-  }
+  PF* gzpf() const;
   // A price as the report's 32-bit number, held within its range.
-  static int price32(std::int64_t jg) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(jg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-  }
+  static int price32(std::int64_t jg);
 
   // xzbh — the chosen skin index of this kind in the live record.
-  static int* xzbh(int kind) {
-    JD* jd = yxsj::jd.get();
-    if (!jd) return nullptr;
-    return kind == 0 ? &jd->fkpfbh : &jd->ztpfbh;
-  }
+  static int* xzbh(int kind);
 
   // sjgx — owned: first sibling, "xz" when chosen; locked: last sibling with "sdkg" and the price.
   // A skin the record does not hold (a damaged save's short list) is hidden at the end.
-  void sjgx() {
-    eng::set_active_if_present(xz, false);
-    eng::set_active_if_present(sdkg, false);
-    const PF* pf = gzpf();
-    game_object().set_active(pf != nullptr);
-    if (!pf) {
-      mtr->set_as_last_sibling();
-      return;
-    }
-    if (pf->zt == 1) {
-      mtr->set_as_first_sibling();
-      const int* xzd = xzbh(lx);
-      eng::set_active_if_present(xz, xzd && *xzd == bh);
-    } else {
-      mtr->set_as_last_sibling();
-      eng::set_active_if_present(sdkg, true);
-      if (jgwz) jgwz->text = std::to_string(pf->jg);
-    }
-  }
+  void sjgx();
 
   // gmpf — buy: a locked skin with coins enough becomes owned and chosen, the coins are paid,
   // every screen refreshes (and the record is saved), the unlock sound plays. Otherwise nothing.
-  void gmpf() {
-    PF* pf = gzpf();
-    JD* jd = yxsj::jd.get();
-    if (!pf || pf->zt == 1 || jd->jb < pf->jg) return;
-    pf->zt = 1;
-    *xzbh(lx) = bh;
-    jd->jb -= pf->jg;
-    xt::sjgx();
-    play_effect_sound("Unlock");
-    // Only block skins are reported; a theme purchase sends nothing.
-    GameAnalytics* ga = lx == 0 ? GameAnalytics::on_main_camera() : nullptr;
-    if (ga) ga->BuyItem(jd->id, ItemType::BlockSkin, bh, 1, ItemType::Coin, price32(pf->jg));
-  }
+  void gmpf();
 
   // xzpf — choose an owned skin, saved at once with the global refresh; a locked one changes
   // nothing (the screens still refresh).
-  void xzpf() {
-    const PF* pf = gzpf();
-    if (pf && pf->zt == 1) *xzbh(lx) = bh;
-    xt::sjgx();
-  }
+  void xzpf();
 
  protected:
   // The parts both kinds have: "xz", "sdkg" (click buys), "jgwz"; then skin b of kind k.
-  void bind_common(const eng::Binder& b, int kind, int skin) {
-    mtr = &transform();
-    lx = kind;
-    bh = skin;
-    xz = b.object("xz");
-    jgwz = b.component_named<eng::Text>("jgwz");
-    b.on_click("sdkg", [this] { gmpf(); });
-    sdkg = b.object("sdkg");
-  }
+  void bind_common(const eng::Binder& b, int kind, int skin);
 };
 
 // gzsc — the n cells of a skin screen, built once: template mb instantiated under gzbj, named
@@ -131,18 +70,6 @@ void gzsc(std::vector<Cell*>& gzlb, eng::Transform& gzbj, std::string_view mb, i
 // pfpl — the shown cells of gzbj placed by sibling order, lie to a row at pitch jj, rows filled
 // downwards from the content's top edge and centred across (a strip is one row of every cell):
 // the content's rectangle is what a scroll view slides under its window.
-inline void pfpl(eng::Transform& gzbj, int lie, eng::Vec2 jj) {
-  const float top = gzbj.size().y * 0.5f;
-  int i = 0;
-  for (int k = 0; k < gzbj.child_count(); ++k) {
-    eng::Transform& t = gzbj.child(k);
-    if (!t.game_object().active_self()) continue;
-    const int col = i % lie;
-    const int row = i / lie;
-    t.set_local_position({(static_cast<float>(col) - static_cast<float>(lie - 1) * 0.5f) * jj.x,
-                          top - (static_cast<float>(row) + 0.5f) * jj.y});
-    ++i;
-  }
-}
+void pfpl(eng::Transform& gzbj, int lie, eng::Vec2 jj);
 
 }  // namespace game

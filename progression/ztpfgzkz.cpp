@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/yxsj.h"
+
 namespace game {
 
 void ztpfgzkz::csh(int b) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/yxsj.h"
 #include "progression/ztpfgzkz.h"
 
 namespace game {
