@@ -106,10 +106,10 @@ constexpr int kTop = 7;  // every picture starts at row 7
 const std::vector<Case>& cases() {
   static const std::vector<Case> all{
       {.name = "an empty column: the block rises out, nothing changes",
-       .before = {"G G . G G", ". . . . .", "4 . . . ."},
+       .before = {"G G . G G", "4 . . . .", ". . . . ."},
        .col = 2,
        .fs = 4,
-       .after = {"G G . G G", ". . . . .", "4 . . . ."},
+       .after = {"G G . G G", "4 . . . .", ". . . . ."},
        .landed = false},
       {.name = "under a grey brick it rests; a diagonal equal does not merge",
        .before = {"G G G G G", "4 2 G . .", ". . . . ."},
