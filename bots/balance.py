@@ -124,11 +124,13 @@ def fmt(x):
     return "-" if x is None else ("%d" % x if float(x).is_integer() else "%.1f" % x)
 
 
-def spans(levels):
-    """37, 40-45, 50: runs of consecutive numbers joined."""
+def spans(levels, played):
+    """37, 40-45, 50: runs of levels that follow each other among those played, joined (in a sweep
+    of every 50th level, 200-400 stands for 200, 250, 300, 350 and 400)."""
+    following = {a: b for a, b in zip(played, played[1:])}
     out, run = [], []
     for lv in sorted(levels):
-        if run and lv != run[-1] + 1:
+        if run and following.get(run[-1]) != lv:
             out.append(run)
             run = []
         run.append(lv)
@@ -227,7 +229,7 @@ def winnable_section(sweep):
             text = "every level was won at least once."
             if unwon:
                 text = "%d level%s no strategy won in its budget: %s." % (
-                    len(unwon), "" if len(unwon) == 1 else "s", spans(unwon))
+                    len(unwon), "" if len(unwon) == 1 else "s", spans(unwon, group))
             out.append(wrapped("%s: %s" % (name, text)))
     return out
 
@@ -263,8 +265,8 @@ def far_section(sweep):
                   if all(r["wins"] == r["games"] and r["won_launches_median"] <= 3 for r in sweep.of(lv))]
     never = sweep.unwon(sweep.far)
     out.append(wrapped("Win themselves (every game won, median of at most 3 launches): %s."
-                       % (spans(themselves) if themselves else "none")))
-    out.append(wrapped("Never won: %s." % (spans(never) if never else "none")))
+                       % (spans(themselves, sweep.far) if themselves else "none")))
+    out.append(wrapped("Never won: %s." % (spans(never, sweep.far) if never else "none")))
     return out + ["![Win rate of the far levels](far_levels.png)\n"]
 
 
@@ -318,18 +320,15 @@ def draw(sweep, out_dir):
 
     written = []
 
-    def figure(title, xlabel, ylabel):
-        fig = Figure(figsize=(16, 9), dpi=100)
-        ax = fig.add_subplot()
-        ax.set_title(title, fontsize=16)
+    def label(ax, title, xlabel, ylabel, size=16):
+        ax.set_title(title, fontsize=size)
         ax.set_xlabel(xlabel, fontsize=13)
         ax.set_ylabel(ylabel, fontsize=13)
         ax.tick_params(labelsize=11)
         ax.grid(True, alpha=0.4)
-        return fig, ax
-
-    def save(fig, ax, name):
         ax.legend(fontsize=12)
+
+    def save(fig, name):
         fig.tight_layout()
         fig.savefig(os.path.join(out_dir, name))
         written.append(name)
@@ -339,35 +338,47 @@ def draw(sweep, out_dir):
                                 ("far_levels.png", sweep.far, "Win rate of the far levels (%d and above)" % FAR)):
         if not levels:
             continue
-        fig, ax = figure(title, "level", "win rate")
+        fig = Figure(figsize=(16, 9), dpi=100)
+        ax = fig.add_subplot()
         for s in sweep.strategies:
             x, y = sweep.series(s, levels, "win_rate")
             if x:
-                ax.plot(x, y, "o-", color=colors[s], markersize=4, linewidth=1.2, label=s)
+                ax.plot(x, y, "o-", color=colors[s], markersize=4, linewidth=0.8, alpha=0.7, label=s)
+        # Single levels are noisy at a few games each: the trend is the best rate's running mean.
+        best = [sweep.best(lv)["win_rate"] for lv in levels]
+        if len(levels) > FALL_WINDOW:
+            trend = [sum(best[max(0, i - FALL_WINDOW + 1):i + 1]) / len(best[max(0, i - FALL_WINDOW + 1):i + 1])
+                     for i in range(len(best))]
+            ax.plot(levels, trend, "k-", linewidth=2.5, label="best of the strategies, mean of the last %d levels"
+                    % FALL_WINDOW)
         ax.set_ylim(-0.03, 1.03)
-        save(fig, ax, name)
+        label(ax, title, "level", "win rate (games won / played)")
+        save(fig, name)
     if sweep.near:
-        fig, ax = figure("Launches per level", "level", "launches")
+        fig = Figure(figsize=(16, 9), dpi=100)
+        ax = fig.add_subplot()
         for s in sweep.strategies:
             x, med = sweep.series(s, sweep.near, "launches_median")
             _, p90 = sweep.series(s, sweep.near, "launches_p90")
             if x:
-                ax.plot(x, med, "-", color=colors[s], linewidth=1.5, label="%s median" % s)
-                ax.plot(x, p90, "--", color=colors[s], linewidth=1.2, label="%s 90th percentile" % s)
+                ax.fill_between(x, med, p90, color=colors[s], alpha=0.18, linewidth=0,
+                                label="%s median to 90th percentile" % s)
+                ax.plot(x, med, "-", color=colors[s], linewidth=1.8, label="%s median" % s)
         ax.set_ylim(bottom=0)
-        save(fig, ax, "launches.png")
+        label(ax, "Launches per level (won and lost games)", "level", "launches")
+        save(fig, "launches.png")
     if sweep.endless:
-        fig, ax = figure("Endless scores", "score", "games")
-        every = [r["score"] for g in sweep.endless.values() for r in g]
-        bins = min(40, max(5, len(every) // 5))
-        edges = [min(every) + (max(every) - min(every)) * i / bins for i in range(bins + 1)]
-        if edges[0] == edges[-1]:
-            edges = [edges[0] - 0.5, edges[0] + 0.5]
-        for s, g in sorted(sweep.endless.items()):
-            ax.hist([r["score"] for r in g], bins=edges, alpha=0.5, color=colors[s], edgecolor=colors[s],
-                    label="%s (%d games)" % (s, len(g)))
-        ax.yaxis.set_major_locator(MaxNLocator(integer=True))  # a count of games
-        save(fig, ax, "endless_scores.png")
+        # One panel per strategy: their scores can lie orders of magnitude apart.
+        fig = Figure(figsize=(16, 9), dpi=100)
+        panels = fig.subplots(1, len(sweep.endless), squeeze=False)[0]
+        for ax, (s, g) in zip(panels, sorted(sweep.endless.items())):
+            scores = [r["score"] for r in g]
+            ax.hist(scores, bins=min(30, max(5, len(scores) // 3)), color=colors[s], alpha=0.75,
+                    edgecolor="white", label="%d games" % len(g))
+            ax.axvline(quantile(scores, 0.5), color="k", linestyle="--", label="median %s" % fmt(quantile(scores, 0.5)))
+            ax.yaxis.set_major_locator(MaxNLocator(integer=True))  # a count of games
+            label(ax, "Endless scores: %s" % s, "score", "games", size=15)
+        save(fig, "endless_scores.png")
     return written
 
 

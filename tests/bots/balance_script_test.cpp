@@ -106,10 +106,11 @@ class BalanceScript : public testing::Test {
 };
 
 TEST_F(Sweep, NamesTheLevelsNoStrategyWon) {
-  // Level 9 is unwon in the sweep folder, but the later folder's greedy row wins it.
+  // Level 9 is unwon in the sweep folder, but the later folder's greedy row wins it. The far
+  // levels are every 50th: 300 and 350 follow each other there and make one run.
   const std::string unwon = section(md, "Not yet shown winnable");
   EXPECT_NE(unwon.find("Below 200: 1 level no strategy won in its budget: 17."), std::string::npos) << unwon;
-  EXPECT_NE(unwon.find("From 200 on: 1 level no strategy won in its budget: 300."), std::string::npos) << unwon;
+  EXPECT_NE(unwon.find("From 200 on: 2 levels no strategy won in its budget: 300-350."), std::string::npos) << unwon;
 }
 
 TEST_F(Sweep, EasiestAndHardestTenByTheBestStrategyThenFewerLaunches) {
@@ -131,7 +132,7 @@ TEST_F(Sweep, ListsTheLevelEasierThanTheTenBeforeIt) {
 TEST_F(Sweep, FarLevelsAndEndless) {
   const std::string far = section(md, "Far levels (200 and above)");
   EXPECT_NE(far.find("Win themselves (every game won, median of at most 3 launches): 200."), std::string::npos) << far;
-  EXPECT_NE(far.find("Never won: 300."), std::string::npos) << far;
+  EXPECT_NE(far.find("Never won: 300-350."), std::string::npos) << far;
   // Greedy's six scores 4800..7300 (nearest rank: median 5900, p90 7300); frames at 60 a second.
   EXPECT_NE(section(md, "Endless").find("| greedy | 6 | 5900 | 7300 | 7300 | 295.0 |"), std::string::npos) << md;
 }
