@@ -2,6 +2,9 @@
 // frame; the model plays it as a sequence of arrivals: every block that is on its way (launched,
 // rising into a hole, unlocked, popping after a merge or a doubling) has the frame at which it
 // comes to rest, and the earliest runs its merge check first, against the blocks at rest then.
+// Arrivals in the same frame go in the engine's order, which is the order the cells were made in:
+// the blocks on the board first as a level sets them up (row by row from the bottom, each from the
+// left), then those the launch makes.
 #include "bots/lattice.h"
 
 #include <algorithm>
@@ -46,10 +49,13 @@ class Play {
  public:
   Play(Lattice& l, LaunchOutcome& o) : l_(l), o_(o) {
     for (auto& col : due_) col.fill(kResting);
+    for (int c = 0; c < kLanes; ++c)
+      for (int r = kLowRow; r <= kHighRow; ++r) age(c, r) = (r - kLowRow) * kLanes + c;
   }
 
   // The launched block (at rest now) and everything it sets off.
   void run(int col, int row, bool merge_shot) {
+    age(col, row) = made_++;
     check(col, row, merge_shot);
     settle();
     while (next()) {
@@ -58,16 +64,19 @@ class Play {
 
  private:
   int& due(int col, int row) { return due_[col][row - kLowRow]; }
+  int& age(int col, int row) { return age_[col][row - kLowRow]; }
   bool resting(int col, int row) { return due(col, row) == kResting; }
   Spot* get(int col, int row) { return inside(col, row) ? &l_.at(col, row) : nullptr; }
 
-  // The earliest arrival comes to rest and checks; false when nothing is on its way.
+  // The earliest arrival (of those in the same frame, the oldest cell) comes to rest and checks;
+  // false when nothing is on its way.
   bool next() {
     int best = kResting, bc = 0, br = 0;
     for (int c = 0; c < kLanes; ++c)
       for (int r = kLowRow; r <= kHighRow; ++r) {
         const int t = due(c, r);
-        if (t != kResting && (best == kResting || t < best)) best = t, bc = c, br = r;
+        if (t == kResting) continue;
+        if (best == kResting || t < best || (t == best && age(c, r) < age(bc, br))) best = t, bc = c, br = r;
       }
     if (best == kResting) return false;
     now_ = best;
@@ -119,6 +128,7 @@ class Play {
     remove(col, row);
     l_.put(col, row, made);
     due(col, row) = now_ + kPopFrames + rise_frames(0);
+    age(col, row) = made_++;
     o_.score += made.fs;
     ++o_.merges;
     o_.largest = std::max(o_.largest, made.fs);
@@ -189,7 +199,7 @@ class Play {
           ceiling = r;
           continue;
         }
-        const int t = due(c, r);
+        const int t = due(c, r), a = age(c, r);
         const Spot moving = s;
         s = Spot{};
         due(c, r) = kResting;
@@ -197,6 +207,7 @@ class Play {
         const int to = ceiling - 1, rows = to - r;
         l_.put(c, to, moving);
         due(c, to) = t == kResting ? now_ + rise_frames(rows) : t + rise_frames(rows) - rise_frames(0);
+        age(c, to) = a;
         ceiling = to;
       }
     }
@@ -205,6 +216,8 @@ class Play {
   Lattice& l_;
   LaunchOutcome& o_;
   std::array<std::array<int, kRowCount>, kLanes> due_{};
+  std::array<std::array<int, kRowCount>, kLanes> age_{};  // the engine's order of the cells
+  int made_ = kLanes * kRowCount;                         // the age of the next cell made (younger than the board's)
   int now_ = 0;  // the frame of the arrival being played, counted from the launched block's
 };
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +104,11 @@ const std::vector<Case>& cases() {
        2,
        8},
       {"a hole filled from below", {"G G G G G", "G G G G G", "2 G G G G", ". 8 . . .", ". 2 . . ."}, 2, 8},
+      {"a result pops while a block rises beside it",
+       {"G G G G G", "G G G G G", ". 64 32 . .", ". 8 . . .", ". 16 . . ."},
+       2,
+       8},
+      {"two blocks doubled in the same frame", {"G G G G G", "G G G G G", ". . . 32 16", ". . . 16 ."}, 4, 2, true},
   };
   return all;
 }
@@ -114,10 +122,11 @@ class LatticeGame : public PlayTest {
     yx().fkbj->set_local_position({0, 0});
     yxsj::dqgk.fstj = 1'000'000'000;
   }
-  // Lays the picture out in the game and returns it as the model's lattice.
+  // Lays the picture out in the game, as a level sets its board up (row by row from the bottom,
+  // each from the left: the engine's order of the cells), and returns it as the model's lattice.
   Lattice lay_out(const Picture& rows) {
     Lattice l;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = rows.size(); i-- > 0;) {
       std::istringstream in(rows[i]);
       std::string t;
       const int r = kTop - static_cast<int>(i);
@@ -160,39 +169,126 @@ class LatticeGame : public PlayTest {
     }
     return true;
   }
+
+  // One board played in the game and in the model: what each shows when nothing moves any more,
+  // and what each gained.
+  struct Sides {
+    bool still = false;
+    Picture game, model;
+    std::int64_t game_score = 0, model_score = 0, game_coins = 0, model_coins = 0;
+    int game_diamonds = 0, model_diamonds = 0, merges = 0;
+  };
+  Sides play(const Picture& before, int col, int fs, bool shot) {
+    start_still();
+    Lattice model = lay_out(before);
+    const LaunchOutcome o = model.launch(col, fs, shot);
+    const int score0 = xt::dqfs, diamonds0 = xt::dqzs;
+    const std::int64_t coins0 = xt::dqjb;
+    launch(col, fs, shot);
+    // Still: everything rests on its place, and so it did ten frames before (a block under a hole
+    // made late in a frame starts rising only in the next).
+    Sides out;
+    Picture before_now;
+    for (int i = 0; i < 240 && !out.still; i += 10) {
+      frames(10);
+      Lattice l;
+      const bool resting = snapped(l);
+      before_now = out.game;
+      out.game = resting ? draw(l) : Picture{};
+      out.still = resting && out.game == before_now;
+    }
+    frames(60);  // diamonds fly to their counter
+    out.model = draw(model);
+    out.game_score = xt::dqfs - score0;
+    out.model_score = o.score;
+    out.game_coins = xt::dqjb - coins0;
+    out.model_coins = o.coins;
+    out.game_diamonds = xt::dqzs - diamonds0;
+    out.model_diamonds = o.diamonds;
+    out.merges = o.merges;
+    scene_.reset();
+    reset_run_state();
+    return out;
+  }
 };
+
+// A settled board a level might show: two grey rows on top, and under them in each column a stack
+// of up to six blocks (2 … 128, some locked, some with a diamond, a few 2048s) and grey bricks; no
+// two equal blocks touch (the game would merge them by itself before any launch).
+struct Board {
+  Picture picture;
+  Lattice lattice;
+};
+Board random_board(std::mt19937& rng) {
+  for (;;) {
+    std::vector<std::vector<std::string>> g(9, std::vector<std::string>(kLanes, "."));
+    for (int c = 0; c < kLanes; ++c) {
+      g[0][static_cast<std::size_t>(c)] = g[1][static_cast<std::size_t>(c)] = "G";
+      const unsigned h = rng() % 6;
+      for (unsigned i = 0; i < h; ++i) {
+        const unsigned k = rng() % 10;
+        std::string t = k == 0 ? "G" : k == 2 ? "2048" : std::to_string(2 << (rng() % 7));
+        if (k == 1) t += "L";
+        if (k == 3) t += "d";
+        g[2 + i][static_cast<std::size_t>(c)] = t;
+      }
+    }
+    Picture pic;
+    for (const auto& row : g) {
+      std::string line;
+      for (const std::string& t : row) line += t + " ";
+      pic.push_back(line);
+    }
+    Lattice l;
+    for (std::size_t i = 0; i < pic.size(); ++i) {
+      std::istringstream in(pic[i]);
+      std::string t;
+      for (int c = 0; c < kLanes && in >> t; ++c)
+        if (const Place p = parse(t); p.fs) l.put(c, kTop - static_cast<int>(i), spot_of(p.fs, p.fs == 1 ? 0 : p.dj));
+    }
+    if (l.equal_pairs() == 0) return {pic, l};
+  }
+}
 
 TEST_F(LatticeGame, TheModelForeseesWhatTheGameDoes) {
   for (const Case& k : cases()) {
     SCOPED_TRACE(k.name);
-    start_still();
-    Lattice model = lay_out(k.before);
-    const LaunchOutcome o = model.launch(k.col, k.fs, k.shot);
-    const int score0 = xt::dqfs;
-    const std::int64_t coins0 = xt::dqjb;
-    const int diamonds0 = xt::dqzs;
-    launch(k.col, k.fs, k.shot);
-    // Still: everything rests on its place, and so it did ten frames before (a block under a hole
-    // made late in a frame starts rising only in the next).
-    Picture seen, before;
-    bool still = false;
-    for (int i = 0; i < 240 && !still; i += 10) {
-      frames(10);
-      Lattice l;
-      const bool resting = snapped(l);
-      before = seen;
-      seen = resting ? draw(l) : Picture{};
-      still = resting && seen == before;
-    }
-    frames(60);  // diamonds fly to their counter
-    EXPECT_TRUE(still);
-    EXPECT_EQ(seen, draw(model));
-    EXPECT_EQ(xt::dqfs - score0, o.score);
-    EXPECT_EQ(xt::dqjb - coins0, o.coins);
-    EXPECT_EQ(xt::dqzs - diamonds0, o.diamonds);
-    scene_.reset();
-    reset_run_state();
+    const Sides s = play(k.before, k.col, k.fs, k.shot);
+    EXPECT_TRUE(s.still);
+    EXPECT_EQ(s.game, s.model);
+    EXPECT_EQ(s.game_score, s.model_score);
+    EXPECT_EQ(s.game_coins, s.model_coins);
+    EXPECT_EQ(s.game_diamonds, s.model_diamonds);
   }
+}
+
+// Seeded boards with launches that mostly meet an equal block, one in six a merge-prop shot. The
+// model moves a rising block to its place at once, so a chain whose steps meet blocks still in
+// flight in the game (a 4096 exploding beside a result that is still rising, say) may end
+// otherwise: a few boards in a hundred may differ, none in a handful of boards more.
+TEST_F(LatticeGame, SeededBoardsEndAsTheModelForesees) {
+  std::mt19937 rng(7);
+  constexpr int kBoards = 200;
+  int same = 0, same_score = 0, merged = 0;
+  for (int n = 0; n < kBoards; ++n) {
+    const Board b = random_board(rng);
+    const int col = static_cast<int>(rng() % kLanes);
+    int fs = 2 << (rng() % 7);
+    // Most launches meet an equal block: the one they rest under or one beside their place.
+    if (const std::optional<int> low = b.lattice.bottom(col); low && rng() % 3 != 0) {
+      const int nc = col + static_cast<int>(rng() % 3) - 1;
+      if (const Spot near = b.lattice.spot(nc, nc == col ? *low : *low - 1); near.numbered()) fs = near.fs;
+    }
+    const bool shot = rng() % 6 == 0;
+    const Sides s = play(b.picture, col, fs, shot);
+    EXPECT_TRUE(s.still);
+    same += s.game == s.model;
+    same_score += s.game_score == s.model_score;
+    merged += s.merges > 0;
+  }
+  EXPECT_GE(merged, kBoards / 5) << "launches that merged";  // the boards do set merges off
+  EXPECT_GE(same, kBoards - kBoards / 50) << "boards that ended alike";
+  EXPECT_GE(same_score, kBoards - kBoards / 50) << "launches that scored alike";
 }
 
 }  // namespace
