@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -136,7 +135,7 @@ class LatticeGame : public PlayTest {
           rest(lattice(c, r), nullptr);
         else if (p.fs >= 2)
           block(c, r, p.fs, p.dj);
-        if (p.fs) l.put(c, r, p.fs == 1 ? Spot{.fs = 1} : spot_of(p.fs, p.dj));
+        if (p.fs) l.put(c, r, spot_of(p.fs, p.dj));
       }
     }
     return l;
@@ -244,7 +243,7 @@ Board random_board(std::mt19937& rng) {
       std::istringstream in(pic[i]);
       std::string t;
       for (int c = 0; c < kLanes && in >> t; ++c)
-        if (const Place p = parse(t); p.fs) l.put(c, kTop - static_cast<int>(i), spot_of(p.fs, p.fs == 1 ? 0 : p.dj));
+        if (const Place p = parse(t); p.fs) l.put(c, kTop - static_cast<int>(i), spot_of(p.fs, p.dj));
     }
     if (l.equal_pairs() == 0) return {pic, l};
   }
@@ -265,11 +264,12 @@ TEST_F(LatticeGame, TheModelForeseesWhatTheGameDoes) {
 // Seeded boards with launches that mostly meet an equal block, one in six a merge-prop shot. The
 // model moves a rising block to its place at once, so a chain whose steps meet blocks still in
 // flight in the game (a 4096 exploding beside a result that is still rising, say) may end
-// otherwise: a few boards in a hundred may differ, none in a handful of boards more.
+// otherwise: two of 1500 such boards did. Here one in fifty may; the message shows those.
 TEST_F(LatticeGame, SeededBoardsEndAsTheModelForesees) {
   std::mt19937 rng(7);
   constexpr int kBoards = 200;
   int same = 0, same_score = 0, merged = 0;
+  std::string differing;
   for (int n = 0; n < kBoards; ++n) {
     const Board b = random_board(rng);
     const int col = static_cast<int>(rng() % kLanes);
@@ -283,12 +283,19 @@ TEST_F(LatticeGame, SeededBoardsEndAsTheModelForesees) {
     const Sides s = play(b.picture, col, fs, shot);
     EXPECT_TRUE(s.still);
     same += s.game == s.model;
+    if (s.game != s.model || s.game_score != s.model_score) {
+      differing += "\nlaunch " + std::to_string(fs) + (shot ? " shot" : "") + " into " + std::to_string(col) +
+                   ", scores " + std::to_string(s.game_score) + " / " + std::to_string(s.model_score) +
+                   "; before, game, model:";
+      for (std::size_t i = 0; i < b.picture.size(); ++i)
+        differing += "\n  " + b.picture[i] + " | " + (i < s.game.size() ? s.game[i] : "") + " | " + s.model[i];
+    }
     same_score += s.game_score == s.model_score;
     merged += s.merges > 0;
   }
   EXPECT_GE(merged, kBoards / 5) << "launches that merged";  // the boards do set merges off
-  EXPECT_GE(same, kBoards - kBoards / 50) << "boards that ended alike";
-  EXPECT_GE(same_score, kBoards - kBoards / 50) << "launches that scored alike";
+  EXPECT_GE(same, kBoards - kBoards / 50) << "boards that ended alike" << differing;
+  EXPECT_GE(same_score, kBoards - kBoards / 50) << "launches that scored alike" << differing;
 }
 
 }  // namespace
