@@ -31,8 +31,8 @@ std::string commands(const GameResult& r) {
   return s.str();
 }
 
-int run(const std::string& binary, const std::vector<std::string>& args, const std::string& in,
-        const std::string& out, const std::string& err) {
+int run(const std::string& binary, const std::vector<std::string>& args, const std::string& in, const std::string& out,
+        const std::string& err) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
@@ -63,8 +63,11 @@ DriverEnd replay_through_driver(const std::string& binary, const GameResult& rep
   // Offline, as the bot plays: no score server, no analytics.
   std::ofstream(dir + "/settings.json") << R"({"server_url": "", "analytics_key": ""})";
   std::ofstream(dir + "/commands.jsonl") << commands(replay);
-  std::vector<std::string> args = {"--headless", "--drive", "--data-dir", data, "--settings", dir + "/settings.json",
-                                   "--seed", std::to_string(replay.spec.seed), "--clock", kBotClock};
+  std::vector<std::string> args = {"--headless", "--drive",
+                                   "--data-dir", data,
+                                   "--settings", dir + "/settings.json",
+                                   "--seed",     std::to_string(replay.spec.seed),
+                                   "--clock",    kBotClock};
   if (replay.spec.level >= 0) {
     args.push_back("--play-level");
     args.push_back(std::to_string(replay.spec.level));

@@ -12,7 +12,7 @@ struct DriverEnd {
   std::string result;  // "won", "lost", or "" when the game was still going
   int score = 0;
   int launches = 0;
-  std::string error;   // a refused tap or a driver that did not answer
+  std::string error;  // a refused tap or a driver that did not answer
 };
 
 // Runs binary (the game) in a scratch folder of its own under scratch.

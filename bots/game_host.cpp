@@ -43,7 +43,7 @@ GameHost::GameHost(const std::string& resources_dir) {
   eng::register_engine_components();
   game::compose();
   game::sdkkz::pz("{}", true);  // the stand-in ad network with its defaults, as a headless run has it
-  game::php_sql::pz({"", 15});   // no score server: the client is offline, as with no network
+  game::php_sql::pz({"", 15});  // no score server: the client is offline, as with no network
   eng::Resources::set_root(resources_dir);
   eng::Random::seed(0);  // each game seeds its own
   eng::Clock::set(*eng::LocalTime::parse(kBotClock));

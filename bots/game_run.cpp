@@ -22,9 +22,9 @@
 namespace bots {
 namespace {
 
-constexpr int kStartFrames = 1200;      // loading and the splash: play must begin within 20 s
-constexpr int kLaunchFrames = 19;       // the launch cooldown (0.3 s) and one frame more
-constexpr int kSettleFrames = 45;       // a board that keeps moving longer is decided on anyway
+constexpr int kStartFrames = 1200;  // loading and the splash: play must begin within 20 s
+constexpr int kLaunchFrames = 19;   // the launch cooldown (0.3 s) and one frame more
+constexpr int kSettleFrames = 45;   // a board that keeps moving longer is decided on anyway
 constexpr int kFramesPerSecond = 60;
 constexpr const char* kEndlessIntroClose = "ydjm/wjwfyd/gb";
 
@@ -71,6 +71,10 @@ GameResult run(GameHost& host, const GameSpec& spec, const std::string& data_dir
     return r;
   }
   r.start_frame = frame_now();
+  if (spec.level >= 0) {  // read now: a won level moves the record on to the next level
+    r.target = static_cast<int>(game::yxsj::dqgk.fstj);
+    r.diamond_target = game::yxsj::dqgk.zstj;
+  }
   const std::int64_t last = r.start_frame + static_cast<std::int64_t>(spec.max_seconds) * kFramesPerSecond;
   bool bomb = false;
   const game::JD& jd = *game::yxsj::jd;
@@ -92,10 +96,6 @@ GameResult run(GameHost& host, const GameSpec& spec, const std::string& data_dir
   r.score = game::xt::dqfs;
   r.diamonds = game::xt::dqzs;
   r.launches = game::xt::fssl;
-  if (spec.level >= 0) {
-    r.target = static_cast<int>(game::yxsj::dqgk.fstj);
-    r.diamond_target = game::yxsj::dqgk.zstj;
-  }
   if (game::xt::yxzt == 3) {
     r.result = "won";
   } else if (game::xt::yxzt == 2) {
@@ -148,8 +148,8 @@ GameResult play_game(GameHost& host, const GameSpec& spec, const std::string& da
   return run(host, spec, data_dir, choose, std::numeric_limits<std::int64_t>::max());
 }
 
-GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& data_dir,
-                       const std::vector<Tap>& taps, std::int64_t end_frame) {
+GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& data_dir, const std::vector<Tap>& taps,
+                       std::int64_t end_frame) {
   std::size_t next = 0;
   const Chooser choose = [&](std::int64_t frame) -> std::optional<std::string> {
     while (next < taps.size() && taps[next].first < frame) ++next;  // a tap whose frame has passed is lost

@@ -12,11 +12,11 @@
 namespace bots {
 
 struct GameSpec {
-  int level = 0;                // the classic level, or -1 for an endless game
-  std::uint64_t seed = 1;       // the game's random source (and the strategy's)
+  int level = 0;           // the classic level, or -1 for an endless game
+  std::uint64_t seed = 1;  // the game's random source (and the strategy's)
   std::string strategy = "greedy";
-  Stock stock;                  // props at the start
-  int max_seconds = 600;        // game time after which a game that goes on is called a time-out
+  Stock stock;            // props at the start
+  int max_seconds = 600;  // game time after which a game that goes on is called a time-out
 };
 
 // A tap of the game and the frame it came before (frames counted from the program's start, as the
@@ -25,17 +25,17 @@ using Tap = std::pair<std::int64_t, std::string>;
 
 struct GameResult {
   GameSpec spec;
-  std::string result;   // "won", "lost" or "timeout"; "" when the game could not be played (error)
-  std::string cause;    // of a loss: "loss_line" or "bomb"; "timeout"; "" for a win
-  std::string error;    // why the game could not be played
+  std::string result;  // "won", "lost" or "timeout"; "" when the game could not be played (error)
+  std::string cause;   // of a loss: "loss_line" or "bomb"; "timeout"; "" for a win
+  std::string error;   // why the game could not be played
   int score = 0;
-  int target = 0;       // the level's score target (0 in endless)
+  int target = 0;  // the level's score target (0 in endless)
   int diamonds = 0;
   int diamond_target = 0;
-  int launches = 0;     // blocks launched
-  int pushups = 0;      // props used
+  int launches = 0;  // blocks launched
+  int pushups = 0;   // props used
   int merge_props = 0;
-  std::int64_t frames = 0;  // frame at which the game ended, counted from the program's start
+  std::int64_t frames = 0;       // frame at which the game ended, counted from the program's start
   std::int64_t start_frame = 0;  // frame at which play began
   std::vector<Tap> taps;
 };
@@ -44,8 +44,8 @@ struct GameResult {
 GameResult play_game(GameHost& host, const GameSpec& spec, const std::string& data_dir);
 
 // Plays recorded taps at their frames instead of a strategy, up to end_frame at most.
-GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& data_dir,
-                       const std::vector<Tap>& taps, std::int64_t end_frame);
+GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& data_dir, const std::vector<Tap>& taps,
+                       std::int64_t end_frame);
 
 // The driver path a player taps for lane 0–4, the push-up and the merge prop.
 std::string lane_path(int lane);

@@ -9,9 +9,9 @@
 
 namespace bots {
 
-constexpr int kLanes = 5;      // board columns, 0–4 from left to right
-constexpr int kLowRow = -16;   // lowest lattice row the model holds (launched blocks rest below row 0)
-constexpr int kHighRow = 47;   // highest (grey rows pile up above the level's 15 rows)
+constexpr int kLanes = 5;     // board columns, 0–4 from left to right
+constexpr int kLowRow = -16;  // lowest lattice row the model holds (launched blocks rest below row 0)
+constexpr int kHighRow = 47;  // highest (grey rows pile up above the level's 15 rows)
 constexpr int kRowCount = kHighRow - kLowRow + 1;
 
 // One lattice place.
@@ -24,19 +24,19 @@ struct Spot {
 
 // What one launch did, summed over the whole chain it set off.
 struct LaunchOutcome {
-  bool landed = false;      // false: nothing in the column stops it; it rises out of the model
-  int row = 0;              // the row where the launched block first came to rest
-  std::int64_t score = 0;   // points: each merge its new number, each explosion the exploding number
-  int merges = 0;           // merge results made (a three-way merge is one)
-  int removed = 0;          // numbered blocks removed (absorbed, exploded around, the checkers)
-  int greys_removed = 0;    // grey bricks cleared around merges
-  int diamonds = 0;         // diamond blocks removed
-  int coins = 0;            // numbers of coin blocks removed while fresh (what a level pays)
-  int freezes = 0;          // freeze blocks removed
-  int speedups = 0;         // speed-up blocks removed
-  int bombs = 0;            // bomb blocks removed (their countdown ends)
-  int unlocked = 0;         // locked blocks set free
-  int largest = 0;          // largest number made
+  bool landed = false;     // false: nothing in the column stops it; it rises out of the model
+  int row = 0;             // the row where the launched block first came to rest
+  std::int64_t score = 0;  // points: each merge its new number, each explosion the exploding number
+  int merges = 0;          // merge results made (a three-way merge is one)
+  int removed = 0;         // numbered blocks removed (absorbed, exploded around, the checkers)
+  int greys_removed = 0;   // grey bricks cleared around merges
+  int diamonds = 0;        // diamond blocks removed
+  int coins = 0;           // numbers of coin blocks removed while fresh (what a level pays)
+  int freezes = 0;         // freeze blocks removed
+  int speedups = 0;        // speed-up blocks removed
+  int bombs = 0;           // bomb blocks removed (their countdown ends)
+  int unlocked = 0;        // locked blocks set free
+  int largest = 0;         // largest number made
 };
 
 class Lattice {

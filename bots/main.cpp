@@ -3,7 +3,9 @@
 // through itself or through the game's driver.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -32,14 +34,21 @@ std::string resources_dir(const BotOptions& o) {
   return app::find_resource_root(s, executable_dir());
 }
 
+// The games' data folders. Every merge saves the progress record durably (written, flushed to the
+// disk); the bot's records are thrown away, so they live in memory (/dev/shm) where there is one.
 std::string scratch_dir() {
-  return (std::filesystem::temp_directory_path() / ("quillaby-bot-" + std::to_string(::getpid()))).string();
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  const std::filesystem::path base = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
+                                         ? shm
+                                         : std::filesystem::temp_directory_path();
+  return (base / ("quillaby-bot-" + std::to_string(::getpid()))).string();
 }
 
 std::vector<GameSpec> specs_of(const BotOptions& o, const std::string& strategy) {
   std::vector<GameSpec> specs;
   const bool endless = o.command == "endless";
-  const int max_seconds = o.max_seconds ? o.max_seconds : endless ? 1800 : 600;
+  const int max_seconds = o.max_seconds ? o.max_seconds : endless ? 1800 : 300;
   auto add = [&](int level, int g) {
     GameSpec s;
     s.level = level;
@@ -73,12 +82,18 @@ std::vector<GameResult> play_all(GameHost& host, const BotOptions& o, const std:
   for (const GameResult& g : games)
     if (!g.error.empty() && ++errors <= 3) std::cerr << "bot: " << game_stem(g.spec) << ": " << g.error << '\n';
   if (errors) std::cerr << "bot: " << errors << " games could not be played\n";
-  const nlohmann::json run = {{"command", o.command},   {"strategy", strategy},
-                              {"games", specs.size()},   {"jobs", po.jobs},
-                              {"seconds", progress.elapsed_seconds()}, {"games_per_second", progress.rate()},
-                              {"from", o.from},         {"to", o.to},
-                              {"every", o.every},       {"games_per_level", o.games},
-                              {"seed", o.seed},         {"props", o.stock.pushups},
+  const nlohmann::json run = {{"command", o.command},
+                              {"strategy", strategy},
+                              {"games", specs.size()},
+                              {"jobs", po.jobs},
+                              {"seconds", progress.elapsed_seconds()},
+                              {"games_per_second", progress.rate()},
+                              {"from", o.from},
+                              {"to", o.to},
+                              {"every", o.every},
+                              {"games_per_level", o.games},
+                              {"seed", o.seed},
+                              {"props", o.stock.pushups},
                               {"errors", errors}};
   std::ofstream(o.out + "/run-" + o.command + "-" + strategy + ".json") << run.dump(2) << '\n';
   if (o.command == "endless") {
@@ -106,7 +121,8 @@ int replay(GameHost& host, const BotOptions& o) {
     result = end.result;
     score = end.score;
   } else {
-    const GameResult again = replay_game(host, recorded.spec, scratch_dir() + "/replay", recorded.taps, recorded.frames);
+    const GameResult again =
+        replay_game(host, recorded.spec, scratch_dir() + "/replay", recorded.taps, recorded.frames);
     std::error_code ec;
     std::filesystem::remove_all(scratch_dir(), ec);
     if (!again.error.empty()) {

@@ -49,7 +49,7 @@ const char* bot_usage() {
          "  --keep-replays    write a replay file per game into DIR/replays\n"
          "  --props N         push-ups and merge props in stock at each start (default 2 each)\n"
          "  --max-seconds S   game time after which a game is called a time-out\n"
-         "                    (default 600 for a level, 1800 for endless)\n"
+         "                    (default 300 for a level, 1800 for endless)\n"
          "  --resources DIR   the game's packaged resources (default: beside the program)\n"
          "strategies: greedy (one launch ahead, uses props), random (any open lane, no props)\n";
 }

@@ -11,19 +11,19 @@
 namespace bots {
 
 struct BotOptions {
-  std::string command;                  // "levels", "endless", "replay" or "help"
-  int from = 0, to = 199, every = 1;    // levels from..to, every Nth
-  int games = 20;                       // games per level (levels) or in all (endless)
+  std::string command;                // "levels", "endless", "replay" or "help"
+  int from = 0, to = 199, every = 1;  // levels from..to, every Nth
+  int games = 20;                     // games per level (levels) or in all (endless)
   std::vector<std::string> strategies{"greedy"};
-  std::string out = "bot-out";          // the output folder
-  int jobs = 0;                         // games at once; 0: one per core
-  std::uint64_t seed = 1;               // base of every game's seed
+  std::string out = "bot-out";  // the output folder
+  int jobs = 0;                 // games at once; 0: one per core
+  std::uint64_t seed = 1;       // base of every game's seed
   bool keep_replays = false;
   Stock stock;
-  int max_seconds = 0;                  // 0: 600 for a level, 1800 for endless
-  std::string replay_file;              // replay: the file
-  std::string driver;                   // replay: play it through this game binary's driver instead
-  std::optional<std::string> resources; // the packaged resources (else beside the program)
+  int max_seconds = 0;                   // 0: 300 for a level, 1800 for endless
+  std::string replay_file;               // replay: the file
+  std::string driver;                    // replay: play it through this game binary's driver instead
+  std::optional<std::string> resources;  // the packaged resources (else beside the program)
 };
 
 class BotUsageError : public std::runtime_error {

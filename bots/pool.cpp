@@ -24,8 +24,7 @@ struct Child {
 };
 
 // The child's whole life: play, report on the pipe, leave without running the parent's exit code.
-[[noreturn]] void child_main(GameHost& host, const GameSpec& spec, const PoolOptions& o, std::size_t index,
-                             int fd) {
+[[noreturn]] void child_main(GameHost& host, const GameSpec& spec, const PoolOptions& o, std::size_t index, int fd) {
   int code = 0;
   std::string text;
   const std::string dir = o.scratch + "/game-" + std::to_string(index);

@@ -12,9 +12,9 @@
 namespace bots {
 
 struct PoolOptions {
-  int jobs = 1;             // games played at once
-  std::string scratch;      // a folder for the games' data folders (each removed when its game ends)
-  std::string replay_dir;   // when not empty, each game's replay file goes here
+  int jobs = 1;            // games played at once
+  std::string scratch;     // a folder for the games' data folders (each removed when its game ends)
+  std::string replay_dir;  // when not empty, each game's replay file goes here
 };
 
 // Called after each finished game with the games done so far.

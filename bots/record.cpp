@@ -51,7 +51,8 @@ GameResult result_from_json(const nlohmann::json& j) {
     r.merge_props = j.at("merge_props").get<int>();
     r.start_frame = j.at("start_frame").get<std::int64_t>();
     r.frames = j.at("frames").get<std::int64_t>();
-    for (const nlohmann::json& t : j.at("taps")) r.taps.emplace_back(t.at(0).get<std::int64_t>(), t.at(1).get<std::string>());
+    for (const nlohmann::json& t : j.at("taps"))
+      r.taps.emplace_back(t.at(0).get<std::int64_t>(), t.at(1).get<std::string>());
     return r;
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(std::string("a game record field is missing or malformed: ") + e.what());

@@ -83,6 +83,10 @@ Seen look() {
     b.y = p.y;
     b.spot = spot_of(*c);
     b.resting = c->zt == 0;
+    if (b.spot.bomb) {
+      b.bomb_seconds = c->fk->gzfk->zddjs;
+      if (s.bomb_seconds <= 0 || b.bomb_seconds < s.bomb_seconds) s.bomb_seconds = b.bomb_seconds;
+    }
     if (!b.resting && (c->lx == 1 || c->zt == 1)) s.settled = false;
     s.blocks.push_back(b);
   }

@@ -76,9 +76,9 @@ void write_games_csv(const std::string& file, const std::vector<GameResult>& gam
   for (const GameResult& g : games) {
     if (!g.error.empty()) continue;
     s << (g.spec.level >= 0 ? "level" : "endless") << ',' << g.spec.level << ',' << g.spec.seed << ','
-      << g.spec.strategy << ',' << g.result << ',' << g.cause << ',' << g.score << ',' << g.target << ','
-      << g.diamonds << ',' << g.diamond_target << ',' << g.launches << ',' << g.pushups << ',' << g.merge_props
-      << ',' << (g.frames - g.start_frame) << '\n';
+      << g.spec.strategy << ',' << g.result << ',' << g.cause << ',' << g.score << ',' << g.target << ',' << g.diamonds
+      << ',' << g.diamond_target << ',' << g.launches << ',' << g.pushups << ',' << g.merge_props << ','
+      << (g.frames - g.start_frame) << '\n';
   }
   write_file(file, s.str());
 }
@@ -90,9 +90,8 @@ void write_levels_csv(const std::string& file, const std::vector<LevelRow>& rows
   for (const LevelRow& r : rows)
     s << r.level << ',' << r.strategy << ',' << r.games << ',' << r.wins << ',' << number(r.win_rate(), 3) << ','
       << number(r.launches_median, 1) << ',' << number(r.launches_p90, 1) << ','
-      << (r.won_launches_median < 0 ? "" : number(r.won_launches_median, 1)) << ',' << number(r.score_median, 1)
-      << ',' << number(r.props_mean, 2) << ',' << r.lost_loss_line << ',' << r.lost_bomb << ',' << r.timeouts
-      << '\n';
+      << (r.won_launches_median < 0 ? "" : number(r.won_launches_median, 1)) << ',' << number(r.score_median, 1) << ','
+      << number(r.props_mean, 2) << ',' << r.lost_loss_line << ',' << r.lost_bomb << ',' << r.timeouts << '\n';
   write_file(file, s.str());
 }
 
