@@ -97,7 +97,7 @@ DriverEnd replay_through_driver(const std::string& binary, const GameResult& rep
     return end;
   }
   const int yxzt = state["xt"].value("yxzt", 0);
-  end.result = yxzt == 3 ? "won" : yxzt == 2 ? "lost" : "";
+  end.result = yxzt == 3 ? "won" : yxzt == 2 ? "lost" : "timeout";  // still going at the recorded end
   end.score = state["xt"].value("dqfs", 0);
   end.launches = state["xt"].value("fssl", 0);
   std::error_code ec;

@@ -9,7 +9,7 @@
 namespace bots {
 
 struct DriverEnd {
-  std::string result;  // "won", "lost", or "" when the game was still going
+  std::string result;  // "won", "lost", or "timeout" when the game was still going at the recorded end
   int score = 0;
   int launches = 0;
   std::string error;  // a refused tap or a driver that did not answer

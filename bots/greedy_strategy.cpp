@@ -127,9 +127,10 @@ double GreedyStrategy::gains(const Seen& seen, const LaunchOutcome& o) {
 double GreedyStrategy::standing(const Seen& seen, const Lattice& board) {
   double w = kPairWorth * board.equal_pairs();
   const bool diamonds_needed = seen.diamonds < seen.diamond_target;
+  // A seen column runs unbroken from its lowest block up out of sight.
   for (int col = 0; col < kLanes; ++col)
-    for (int row = kLowRow; row <= kHighRow; ++row) {
-      const Spot s = board.spot(col, row);
+    for (int row = board.bottom(col).value_or(kHighRow + 1); row <= kHighRow && board.at(col, row).fs; ++row) {
+      const Spot& s = board.at(col, row);
       if (!s.numbered() || s.lock) continue;
       if (s.bomb) w += kNearWorth * bomb_worth(seen) * nearness(board, col, row);
       if (s.diamond && diamonds_needed) w += kNearWorth * kDiamondWorth * nearness(board, col, row);

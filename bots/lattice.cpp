@@ -259,13 +259,15 @@ int Lattice::numbered() const {
 }
 
 int Lattice::equal_pairs() const {
+  // Straight through the arrays: the greedy strategy asks this of every board it weighs.
   const auto pairs = [](const Spot& a, const Spot& b) { return a.numbered() && !a.lock && !b.lock && a.fs == b.fs; };
   int n = 0;
-  for (int c = 0; c < kLanes; ++c)
-    for (int r = kLowRow; r <= kHighRow; ++r) {
-      const Spot& s = at(c, r);
-      n += pairs(s, spot(c, r + 1));
-      if (c + 1 < kLanes) n += pairs(s, at(c + 1, r));
+  for (std::size_t c = 0; c < kLanes; ++c)
+    for (std::size_t r = 0; r < kRowCount; ++r) {
+      const Spot& s = spots_[c][r];
+      if (!s.numbered()) continue;
+      if (r + 1 < kRowCount) n += pairs(s, spots_[c][r + 1]);
+      if (c + 1 < kLanes) n += pairs(s, spots_[c + 1][r]);
     }
   return n;
 }

@@ -60,6 +60,9 @@ std::vector<GameSpec> specs_of(const BotOptions& o, const std::string& strategy)
   };
   if (endless) {
     for (int g = 0; g < o.games; ++g) add(-1, g);
+  } else if (!o.levels.empty()) {
+    for (int level : o.levels)
+      for (int g = 0; g < o.games; ++g) add(level, g);
   } else {
     for (int level = o.from; level <= o.to; level += o.every)
       for (int g = 0; g < o.games; ++g) add(level, g);
@@ -90,6 +93,7 @@ std::vector<GameResult> play_all(GameHost& host, const BotOptions& o, const std:
                               {"games_per_second", progress.rate()},
                               {"from", o.from},
                               {"to", o.to},
+                              {"levels", o.levels},
                               {"every", o.every},
                               {"games_per_level", o.games},
                               {"seed", o.seed},

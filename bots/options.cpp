@@ -41,6 +41,7 @@ std::uint64_t game_seed(std::uint64_t base, int level, int game) {
 const char* bot_usage() {
   return "usage:\n"
          "  bot levels --from A --to B [--every N] --games N [--strategy greedy,random] --out DIR\n"
+         "  bot levels --levels L1,L2,... --games N ...\n"
          "  bot endless --games N [--strategy greedy] --out DIR\n"
          "  bot replay FILE [--driver PATH_TO_QUILLABY]\n"
          "flags of levels and endless:\n"
@@ -82,6 +83,8 @@ BotOptions parse_bot_options(const std::vector<std::string>& args) {
       o.from = static_cast<int>(whole(a, v, 0, kMaxLevel));
     } else if (a == "--to") {
       o.to = static_cast<int>(whole(a, v, 0, kMaxLevel));
+    } else if (a == "--levels") {
+      for (const std::string& l : split(v)) o.levels.push_back(static_cast<int>(whole(a, l, 0, kMaxLevel)));
     } else if (a == "--every") {
       o.every = static_cast<int>(whole(a, v, 1, kMaxLevel));
     } else if (a == "--games") {

@@ -13,6 +13,7 @@ namespace bots {
 struct BotOptions {
   std::string command;                // "levels", "endless", "replay" or "help"
   int from = 0, to = 199, every = 1;  // levels from..to, every Nth
+  std::vector<int> levels;            // or exactly these levels (--levels)
   int games = 20;                     // games per level (levels) or in all (endless)
   std::vector<std::string> strategies{"greedy"};
   std::string out = "bot-out";  // the output folder

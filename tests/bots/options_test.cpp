@@ -25,6 +25,11 @@ TEST(BotOptions, LevelsTakeTheirRangeStrategiesAndFlags) {
   EXPECT_EQ(o.seed, 9u);
 }
 
+TEST(BotOptions, LevelsMayBeListed) {
+  EXPECT_EQ(parse_bot_options({"levels", "--levels", "13,43,4000"}).levels, (std::vector<int>{13, 43, 4000}));
+  EXPECT_THROW(parse_bot_options({"levels", "--levels", "13,,43"}), BotUsageError);
+}
+
 TEST(BotOptions, EndlessPlaysAHundredGamesUnlessTold) {
   EXPECT_EQ(parse_bot_options({"endless"}).games, 100);
   EXPECT_EQ(parse_bot_options({"endless", "--games", "5"}).games, 5);

@@ -36,7 +36,8 @@ Grid design_grid(const GridStyle& style, Rng& rng);
 Grid first_level_grid();
 
 // A pattern for the grids it is applied to (all of them share their cell numbers): special cells
-// only on cells that are numbered in every one of those grids; diamonds low enough to reach; no
+// only on cells that are numbered in every one of those grids; diamonds low enough and small enough
+// to reach (at most four, on blocks of at most 64 before the multiplier); no
 // diamond on the first level; bombs only on the launch side of the hardest levels.
 game::GKSJ design_pattern(int level, const std::vector<const Grid*>& grids, Rng& rng);
 

@@ -1,6 +1,7 @@
 // Pattern design: which cells of a level start as special blocks, and the pattern file text.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "tools/levelgen/design.h"
 
@@ -14,7 +15,14 @@ constexpr int kDiamond = 1, kCoin = 2, kLock = 3, kFreeze = 4, kSpeedUp = 5, kBo
 struct Spot {
   int xh;      // cell number in reading order of the grid file
   int height;  // rows above the launch side of its column in the first grid
+  int number;  // the largest number the cell holds in those grids (before a level's multiplier)
 };
+
+// A diamond must be collectable: a block the launched 2-16 can be merged up to in a few steps. The
+// bot's sweeps found levels with five diamonds, several of 256-1024 five rows up, that no strategy
+// won in hundreds of games; these bounds keep every diamond within reach.
+constexpr int kMostDiamonds = 4;
+constexpr int kDiamondLargest = 64;
 
 // Cells numbered in every grid (the same cell number can be a different row in grids of
 // different line counts), with their height in the first grid.
@@ -31,7 +39,9 @@ std::vector<Spot> common_spots(const std::vector<const Grid*>& grids) {
       const auto& col = first.cells[j];
       int bottom = 0;
       while (col[bottom] <= 0) ++bottom;
-      out.push_back({xh, first.lines - 1 - i - bottom});
+      int number = 0;
+      for (const Grid* g : grids) number = std::max(number, g->cells[j][g->lines - 1 - i]);
+      out.push_back({xh, first.lines - 1 - i - bottom, number});
     }
   }
   return out;
@@ -43,11 +53,12 @@ game::GKSJ design_pattern(int level, const std::vector<const Grid*>& grids, Rng&
   const double d = difficulty_of_level(level);
   std::vector<Spot> spots = common_spots(grids);
   game::GKSJ pattern;
-  // Take a free spot at most `max_height` above the launch side; false when none is left.
-  auto place = [&](int kind, int max_height) {
+  // Take a free spot at most `max_height` above the launch side holding at most `max_number`;
+  // false when none is left.
+  auto place = [&](int kind, int max_height, int max_number = std::numeric_limits<int>::max()) {
     std::vector<std::size_t> fits;
     for (std::size_t s = 0; s < spots.size(); ++s)
-      if (spots[s].height <= max_height) fits.push_back(s);
+      if (spots[s].height <= max_height && spots[s].number <= max_number) fits.push_back(s);
     if (fits.empty()) return false;
     const std::size_t pick = fits[static_cast<std::size_t>(rng.range(0, static_cast<int>(fits.size()) - 1))];
     pattern.fklb.push_back({spots[pick].xh, kind});
@@ -57,8 +68,9 @@ game::GKSJ design_pattern(int level, const std::vector<const Grid*>& grids, Rng&
 
   // Diamonds are the second target: none on the first level, then more of them, reachable by
   // digging a few rows.
-  const int diamonds = level == 0 ? 0 : 1 + static_cast<int>(std::lround(3 * d)) + rng.range(0, 1);
-  for (int i = 0; i < diamonds; ++i) place(kDiamond, 2 + static_cast<int>(std::lround(4 * d)));
+  const int diamonds =
+      level == 0 ? 0 : std::min(kMostDiamonds, 1 + static_cast<int>(std::lround(3 * d)) + rng.range(0, 1));
+  for (int i = 0; i < diamonds; ++i) place(kDiamond, 2 + static_cast<int>(std::lround(3 * d)), kDiamondLargest);
   const int coins = static_cast<int>(std::lround(2 - d)) + rng.range(0, 1);
   for (int i = 0; i < coins; ++i) place(kCoin, 6);
   if (level >= 2 && rng.chance(0.6)) place(kFreeze, 5);
