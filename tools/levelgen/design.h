@@ -37,8 +37,9 @@ Grid first_level_grid();
 
 // A pattern for the grids it is applied to (all of them share their cell numbers): special cells
 // only on cells that are numbered in every one of those grids; diamonds low enough and small enough
-// to reach (at most four, on blocks of at most 64 before the multiplier); no
-// diamond on the first level; bombs only on the launch side of the hardest levels.
+// to reach (at most four, on blocks of at most 64 before the multiplier, at most 2 + 2d rows up); no
+// diamond on the first level; bombs only on the launch side of the hardest levels, on blocks of 16
+// at most (one launch can match them).
 game::GKSJ design_pattern(int level, const std::vector<const Grid*>& grids, Rng& rng);
 
 // Grid file text: one line per row from the top, values joined by commas, a line feed after each.

@@ -18,11 +18,13 @@ struct Spot {
   int number;  // the largest number the cell holds in those grids (before a level's multiplier)
 };
 
-// A diamond must be collectable: a block the launched 2-16 can be merged up to in a few steps. The
-// bot's sweeps found levels with five diamonds, several of 256-1024 five rows up, that no strategy
-// won in hundreds of games; these bounds keep every diamond within reach.
+// A diamond must be collectable: a block the launched 2-16 can be merged up to in a few steps, a
+// few rows up. The bot's sweeps found levels with five diamonds, several of 256-1024 five rows up,
+// and a 64 bomb on the launch side behind a lock, that no strategy won in hundreds of games; these
+// bounds keep every diamond and bomb within reach.
 constexpr int kMostDiamonds = 4;
 constexpr int kDiamondLargest = 64;
+constexpr int kBombLargest = 16;
 
 // Cells numbered in every grid (the same cell number can be a different row in grids of
 // different line counts), with their height in the first grid.
@@ -70,7 +72,7 @@ game::GKSJ design_pattern(int level, const std::vector<const Grid*>& grids, Rng&
   // digging a few rows.
   const int diamonds =
       level == 0 ? 0 : std::min(kMostDiamonds, 1 + static_cast<int>(std::lround(3 * d)) + rng.range(0, 1));
-  for (int i = 0; i < diamonds; ++i) place(kDiamond, 2 + static_cast<int>(std::lround(3 * d)), kDiamondLargest);
+  for (int i = 0; i < diamonds; ++i) place(kDiamond, 2 + static_cast<int>(std::lround(2 * d)), kDiamondLargest);
   const int coins = static_cast<int>(std::lround(2 - d)) + rng.range(0, 1);
   for (int i = 0; i < coins; ++i) place(kCoin, 6);
   if (level >= 2 && rng.chance(0.6)) place(kFreeze, 5);
@@ -78,8 +80,9 @@ game::GKSJ design_pattern(int level, const std::vector<const Grid*>& grids, Rng&
     for (int i = 0, n = static_cast<int>(std::lround(1 + 3 * d)); i < n; ++i) place(kLock, 8);
   if (level >= 15)
     for (int i = 0, n = static_cast<int>(std::lround(2 * d)) + rng.range(0, 1); i < n; ++i) place(kSpeedUp, 8);
-  // A bomb ends the game 30 seconds after the start unless cleared: only on the launch side.
-  if (level >= 80 && rng.chance(0.35 * d)) place(kBomb, 0);
+  // A bomb ends the game 30 seconds after the start unless cleared: only on the launch side, and on
+  // a block that one launch can match (the launched blocks show 2-16).
+  if (level >= 80 && rng.chance(0.35 * d)) place(kBomb, 0, kBombLargest);
 
   std::sort(pattern.fklb.begin(), pattern.fklb.end(),
             [](const game::FKSJ& a, const game::FKSJ& b) { return a.xh < b.xh; });
