@@ -1,7 +1,5 @@
 // quillaby: flags and settings, the backend (a window or headless), the scene, then either the
 // frame loop or the driver.
-#include <SDL_filesystem.h>
-
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -31,15 +29,6 @@ int fail(int code, const std::string& line) {
   return code;
 }
 
-// The folder of the running executable, where a build tree or an installed copy keeps its resources.
-std::string executable_dir() {
-  char* base = SDL_GetBasePath();
-  if (!base) return ".";
-  std::string dir = base;
-  SDL_free(base);
-  return dir;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +44,7 @@ int main(int argc, char** argv) {
   }
   try {
     app::settings() = app::resolve_settings(opts);
-    app::settings().resources_dir = app::find_resource_root(app::settings(), executable_dir());
+    app::settings().resources_dir = app::find_resource_root(app::settings(), app::executable_dir());
   } catch (const std::runtime_error& e) {  // SettingsError, ResourceRootError
     return fail(kUsageFault, e.what());
   }

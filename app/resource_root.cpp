@@ -1,5 +1,7 @@
 #include "app/resource_root.h"
 
+#include <SDL_filesystem.h>
+
 #include <filesystem>
 
 #include "engine/resource_index.h"
@@ -15,6 +17,14 @@ bool has_index(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::string executable_dir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return ".";
+  std::string dir = base;
+  SDL_free(base);
+  return dir;
+}
 
 std::string find_resource_root(const Settings& s, const std::string& exe_dir) {
   if (!s.resources_dir.empty()) {

@@ -20,6 +20,9 @@ class ResourceRootError : public std::runtime_error {
 // The environment variable that names a resource folder during development.
 inline constexpr const char* kResourcesVariable = "QUILLABY_RESOURCES";
 
+// The folder of the running executable, where a build tree or an installed copy keeps its resources.
+std::string executable_dir();
+
 // The resource folder of this run, given the settings and the executable's folder. Throws
 // ResourceRootError.
 std::string find_resource_root(const Settings& s, const std::string& exe_dir);

@@ -30,7 +30,7 @@ bots::GameHost& host() {
 
 void BM_ClassicGame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const std::string scratch = (std::filesystem::temp_directory_path() / "quillaby_bench_bot").string();
+  const std::string scratch = bots::scratch_folder("quillaby_bench_bot");
   int game = 0;
   double frames = 0, launches = 0, wins = 0;
   for (auto _ : state) {

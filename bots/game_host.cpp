@@ -1,6 +1,6 @@
 #include "bots/game_host.h"
 
-#include <SDL_filesystem.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,6 +39,13 @@ std::string bot_save_text(const Stock& stock) {
   return save.dump(4);
 }
 
+std::string scratch_folder(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  const bool memory = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0;
+  return ((memory ? shm : std::filesystem::temp_directory_path()) / name).string();
+}
+
 GameHost::GameHost(const std::string& resources_dir) {
   eng::register_engine_components();
   game::compose();
@@ -63,14 +70,6 @@ void GameHost::begin(const std::string& data_dir, const std::string& save_text, 
     game::xt::zlgk = level;
   else
     game::xt::zlwj = true;
-}
-
-std::string executable_dir() {
-  char* base = SDL_GetBasePath();
-  if (!base) return ".";
-  std::string dir = base;
-  SDL_free(base);
-  return dir;
 }
 
 }  // namespace bots

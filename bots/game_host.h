@@ -27,6 +27,11 @@ struct Stock {
 // (no sign-in, no new tasks at start-up), wins counted up to the cap, and this stock of props.
 std::string bot_save_text(const Stock& stock);
 
+// A folder for the games' data folders, named name. Every merge saves the progress record durably
+// (written, flushed to the disk); the bot's records are thrown away, so they live in memory
+// (/dev/shm) where there is one, else in the temporary folder.
+std::string scratch_folder(const std::string& name);
+
 class GameHost {
  public:
   // Prepares the engine and loads the shipped scene from resources_dir. Throws on a scene or
@@ -45,8 +50,5 @@ class GameHost {
  private:
   std::unique_ptr<eng::Scene> scene_;
 };
-
-// The folder of the running executable, where a build tree keeps the resources beside it.
-std::string executable_dir();
 
 }  // namespace bots

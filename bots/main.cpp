@@ -31,18 +31,11 @@ std::string resources_dir(const BotOptions& o) {
   app::Settings s = app::default_settings();
   if (const char* env = std::getenv(app::kResourcesVariable); env && *env) s.resources_dir = env;
   if (o.resources) s.resources_dir = *o.resources;
-  return app::find_resource_root(s, executable_dir());
+  return app::find_resource_root(s, app::executable_dir());
 }
 
-// The games' data folders. Every merge saves the progress record durably (written, flushed to the
-// disk); the bot's records are thrown away, so they live in memory (/dev/shm) where there is one.
 std::string scratch_dir() {
-  std::error_code ec;
-  const std::filesystem::path shm = "/dev/shm";
-  const std::filesystem::path base = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
-                                         ? shm
-                                         : std::filesystem::temp_directory_path();
-  return (base / ("quillaby-bot-" + std::to_string(::getpid()))).string();
+  return scratch_folder("quillaby-bot-" + std::to_string(::getpid()));
 }
 
 std::vector<GameSpec> specs_of(const BotOptions& o, const std::string& strategy) {
