@@ -43,4 +43,21 @@ for d in near retry far endless; do
     [ -e "$f" ] && cp "$f" "$out/data/$d-$(basename "$f")"
   done
 done
+# How the sweep was played, from the runs' own records.
+"$python" - "$work" >>"$out/summary.md" <<'PY'
+import glob, json, os, sys
+runs = []
+for f in sorted(glob.glob(f"{sys.argv[1]}/*/run-*.json")):
+    r = json.load(open(f))
+    runs.append((os.path.basename(os.path.dirname(f)), r))
+print("\n## How this sweep was played\n")
+print("The bot's player (bots/README.md): agreement and tutorial done, five wins counted (merge results")
+print("may carry every mark, bombs included, from level 40 on), 2 push-ups and 2 merge props at each")
+print("start, no revives. A level game that goes on for 300 s of play is a time-out, an endless game")
+print("ends at 600 s. Seeds: base 1, so every row can be replayed with `bot replay`.\n")
+print("| run | strategy | games | jobs | wall seconds | games per second |")
+print("|---|---|---|---|---|---|")
+for name, r in runs:
+    print(f"| {name} | {r['strategy']} | {r['games']} | {r['jobs']} | {r['seconds']:.1f} | {r['games_per_second']:.1f} |")
+PY
 echo "balance: charts and summary in $out/" >&2
