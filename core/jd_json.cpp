@@ -1,9 +1,10 @@
 #include "core/jd_json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -16,12 +17,16 @@ using json = nlohmann::ordered_json;
 
 // A float as the shortest decimal that reads back to the same float ("17.3", not
 // "17.299999237060547"), so the file stays readable and round-trips exactly.
+// The fewest significant digits that read back to f: correctly rounded, so the closest of its
+// length (what std::to_chars gives, which the web build's library lacks for floats).
 json float_number(float f) {
+  if (!std::isfinite(f)) return static_cast<double>(f);
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(buf, end, d);
-  return d;
+  for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+    if (std::strtof(buf, nullptr) == f) break;
+  }
+  return std::strtod(buf, nullptr);
 }
 
 json object_of(std::size_t keys) {
