@@ -1,5 +1,6 @@
 // The frame loop: one frame is a fixed 1/60 s step of game time, the clock and every component.
 #pragma once
+#include <memory>
 
 namespace eng {
 class Backend;
@@ -21,5 +22,11 @@ void run_window(eng::Scene& scene, eng::Backend& backend);
 // Headless without the driver: frames paced at real time (60 per second) until the game quits
 // or SIGINT/SIGTERM arrives. Nothing is drawn: no one sees it.
 void run_headless(eng::Scene& scene, eng::Backend& backend);
+
+#ifdef __EMSCRIPTEN__
+// In the browser (app/web_loop.cpp): hands the game to the browser's frame callbacks, which own it
+// for the page's life; does not return.
+void run_browser(std::unique_ptr<eng::Scene> scene, std::unique_ptr<eng::Backend> backend);
+#endif
 
 }  // namespace app

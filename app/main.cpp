@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
   app::prepare_engine(opts, settings);
   app::register_game_sections();
   std::unique_ptr<eng::Backend> backend;  // declared first: it outlives the scene it draws
-  eng::Scene scene;
+  auto scene = std::make_unique<eng::Scene>();
   try {
-    eng::SceneLoader::load_scene(scene, opts.scene);
+    eng::SceneLoader::load_scene(*scene, opts.scene);
   } catch (const std::exception& e) {
     return fail(kUsageFault, e.what());
   }
@@ -72,21 +72,26 @@ int main(int argc, char** argv) {
     return fail(kPlatformFault, e.what());
   }
 
+#ifdef __EMSCRIPTEN__
+  app::run_browser(std::move(scene), std::move(backend));
+#else
   if (opts.drive) {
     // With a window each driven frame is also shown, so scripts can be watched (and the window's
     // own pictures taken) while they play.
-    app::Driver driver(scene, *backend, [&scene, &backend] {
-      app::run_frame(scene);
+    eng::Scene& s = *scene;
+    app::Driver driver(s, *backend, [&s, &backend] {
+      app::run_frame(s);
       if (!backend->headless()) {
-        backend->poll_events(scene);
-        backend->render(scene);
+        backend->poll_events(s);
+        backend->render(s);
       }
     });
     driver.run(std::cin, std::cout);
   } else if (opts.headless) {
-    app::run_headless(scene, *backend);
+    app::run_headless(*scene, *backend);
   } else {
-    app::run_window(scene, *backend);
+    app::run_window(*scene, *backend);
   }
+#endif
   return 0;
 }

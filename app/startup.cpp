@@ -14,10 +14,15 @@
 #include "engine/scene_loader.h"
 #include "engine/storage.h"
 #include "game/compose.h"
-#include "online/analytics/curl_post.h"
 #include "online/analytics/sdk.h"
-#include "online/net/curl_http.h"
 #include "online/php_sql.h"
+#ifdef __EMSCRIPTEN__
+#include "online/analytics/fetch_post.h"
+#include "online/net/fetch_http.h"
+#else
+#include "online/analytics/curl_post.h"
+#include "online/net/curl_http.h"
+#endif
 
 namespace app {
 
@@ -48,10 +53,18 @@ void prepare_engine(const AppOptions& o, const Settings& s) {
   game::xt::kfzms = s.developer_keys;
   game::sdkkz::pz(s.ads_json, o.headless);  // placement codes and the stand-in network's behaviour
   game::php_sql::pz({s.server_url, static_cast<double>(s.server_timeout)});
-  game::php_sql::use_http(std::make_shared<game::net::CurlHttp>());
+#ifdef __EMSCRIPTEN__
+  // In the browser: the fetch of the page's own origin.
+  using HttpBackend = game::net::FetchHttp;
+  using JsonBackend = game::analytics::FetchPost;
+#else
+  using HttpBackend = game::net::CurlHttp;
+  using JsonBackend = game::analytics::CurlPost;
+#endif
+  game::php_sql::use_http(std::make_shared<HttpBackend>());
   game::analytics::sdk().configure({s.analytics_key, s.server_url, static_cast<std::size_t>(s.analytics_queue_max),
                                     static_cast<double>(s.server_timeout)});
-  game::analytics::sdk().use_transport(std::make_shared<game::analytics::CurlPost>());
+  game::analytics::sdk().use_transport(std::make_shared<JsonBackend>());
   game::GameAnalytics::set_sdk(&game::analytics::sdk(), s.analytics_key);
   if (o.play_level) game::xt::zlgk = *o.play_level;
   game::xt::zlwj = o.play_endless;

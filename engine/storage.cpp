@@ -29,6 +29,11 @@ struct Settled {
   std::string error;
 };
 std::map<std::string, Settled, std::less<>> g_places;
+std::function<void()> g_on_change;
+
+void changed() {
+  if (g_on_change) g_on_change();
+}
 
 // A plain name inside the folder: no separator of any platform, not "." or "..".
 bool valid_name(std::string_view name) {
@@ -125,7 +130,9 @@ bool Storage::remove(std::string_view name) {
   const auto it = g_places.find(name);
   if (it != g_places.end()) g_places.erase(it);
   std::error_code ec;
-  return fs::remove(path_of(name), ec);
+  const bool removed = fs::remove(path_of(name), ec);
+  if (removed) changed();
+  return removed;
 }
 
 bool Storage::is_file(const std::string& path) {
@@ -172,13 +179,21 @@ bool Storage::write_file(const std::string& path, std::string_view content) {
     ::fsync(dir);
     ::close(dir);
   }
+  changed();
   return true;
 }
 
 bool Storage::rename_file(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (::rename(from.c_str(), to.c_str()) == 0) {
+    changed();
+    return true;
+  }
   Log::warn("storage: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
   return false;
+}
+
+void Storage::on_change(std::function<void()> f) {
+  g_on_change = std::move(f);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // A name of the folder may be a symbolic link: it is followed to the file it points to, which is
 // then read and replaced in its own place (the link stays a link).
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ class Storage {
   static std::optional<std::string> read_file(const std::string& path);
   static bool write_file(const std::string& path, std::string_view content);
   static bool rename_file(const std::string& from, const std::string& to);
+
+  // Called after every change that reached the folder (a write, a rename, a removal): where the
+  // folder lives in memory and must be copied out to last (the browser's storage), the platform
+  // layer sets this to know that a copy is due. Empty by default.
+  static void on_change(std::function<void()> f);
 };
 
 }  // namespace eng

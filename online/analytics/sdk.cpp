@@ -85,6 +85,8 @@ void Sdk::close() {
 }
 
 std::string Sdk::collector_url(const std::string& server_url) {
+  // A path alone names the server the page came from (the web game): the collector is its path.
+  if (server_url.size() > 1 && server_url[0] == '/' && server_url[1] != '/') return "/analytics/v1/events";
   const auto scheme = server_url.find("://");
   if (scheme == std::string::npos) return "";
   const auto path = server_url.find_first_of("/?#", scheme + 3);

@@ -151,6 +151,8 @@ TEST_F(AnalyticsSdk, TheCollectorUrlIsTheServersOrigin) {
       {"http://127.0.0.1:8765/tesselar/php_sql.php", "http://127.0.0.1:8765/analytics/v1/events"},
       {"https://scores.example", "https://scores.example/analytics/v1/events"},
       {"https://scores.example:9000?x=1", "https://scores.example:9000/analytics/v1/events"},
+      {"/tesselar/php_sql.php", "/analytics/v1/events"},  // the web game: the page's own server
+      {"//elsewhere.example/x", ""},
       {"no-scheme", ""},
   };
   for (const auto& [from, to] : cases) EXPECT_EQ(Sdk::collector_url(from), to) << from;
