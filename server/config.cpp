@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "server/http/static_files.h"
+
 namespace qs {
 namespace {
 
@@ -94,6 +96,11 @@ std::string set_one(const std::string& name, const std::string& value, Settings&
     s.log_file = value;
     return "";
   }
+  if (name == "web") {
+    if (value.empty()) return "--web must name a folder";
+    s.web = value;
+    return "";
+  }
   return "unknown flag --" + name + " (see --help)";
 }
 
@@ -179,6 +186,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       out.error = err;
       return out;
     }
+  // Checked once the flags have had their say: a flag may name another folder than the config file.
+  if (!out.settings.web.empty()) out.error = StaticFiles::problem(out.settings.web);
   return out;
 }
 
@@ -198,9 +207,10 @@ std::string usage() {
          "  --log-file FILE          request log (standard error)\n"
          "  --analytics-key KEY      the key the game's analytics batches must carry\n"
          "                           (a3f9e1b07d5c28e4b6f0a91d)\n"
+         "  --web DIR                serve the built web game in DIR (with its index.html) under /play/\n"
          "  --help                   this text\n"
          "config file keys: listen, db, threads, store_threads, leaderboard_cache_ms, rate, burst,\n"
-         "  body_limit, leaderboard_size, log_file, analytics_key,\n"
+         "  body_limit, leaderboard_size, log_file, analytics_key, web,\n"
          "  trusted_proxies (list of proxy addresses whose X-Forwarded-For names the client)\n";
 }
 

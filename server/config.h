@@ -22,6 +22,7 @@ struct Settings {
   std::string log_file;                                    // request log; empty: standard error
   std::vector<std::string> trusted_proxies;                // peers whose X-Forwarded-For names the client
   std::string analytics_key = "a3f9e1b07d5c28e4b6f0a91d";  // the key the game's analytics batches carry
+  std::string web;                                         // the built web game served under /play/; empty: none
 };
 
 // CommandLine — what the flags asked for: settings to run with, or the help text, or an error.

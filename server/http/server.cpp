@@ -24,6 +24,7 @@
 #include "server/http/operations.h"
 #include "server/http/rate_limit.h"
 #include "server/http/reply_cache.h"
+#include "server/http/static_files.h"
 
 namespace qs {
 namespace {
@@ -84,6 +85,7 @@ struct HttpServer::Core {
     std::string body;
     const char* type = kText;
     bool page = false;  // the leaderboard page: browsers may keep it a few seconds
+    std::vector<std::pair<std::string, std::string>> headers = {};  // more header fields (the web game's files)
   };
 
   Core(Store& s, const Settings& set, RequestLog& l, ServeTuning t)
@@ -95,7 +97,9 @@ struct HttpServer::Core {
         limit(set.rate, set.burst),
         rows_cache(t.leaderboard_cache),
         page_cache(t.leaderboard_cache),
-        pool(std::size_t(std::max(1, t.store_threads))) {}
+        pool(std::size_t(std::max(1, t.store_threads))) {
+    if (!set.web.empty()) web.emplace(set.web);
+  }
 
   // The client's address: the peer, or the last X-Forwarded-For hop when the peer is a trusted proxy.
   std::string client_of(const std::string& peer, boost::beast::string_view forwarded) const;
@@ -107,6 +111,7 @@ struct HttpServer::Core {
   Out events(const std::string& body);
   Out health();
   Out page();
+  Out web_file(const WebRequest& request) const;
   template <class F>
   Out guarded(F f);
 
@@ -119,8 +124,9 @@ struct HttpServer::Core {
   Operations operations;
   Analytics analytics;
   RateLimit limit;
-  ReplyCache rows_cache;  // the xzphb reply
-  ReplyCache page_cache;  // the /leaderboard page
+  ReplyCache rows_cache;           // the xzphb reply
+  ReplyCache page_cache;           // the /leaderboard page
+  std::optional<StaticFiles> web;  // the web game under /play/, when the settings name its folder
   std::atomic<bool> stopping{false};
 
   class Connection;
@@ -272,6 +278,12 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
       if (auto page = core_.page_cache.get()) return send({200, std::move(*page), kHtml, true});
       return on_store([](Core& c) { return c.page(); });
     }
+    // The web game's files are read on a store thread too: a large file never holds a network thread.
+    if (core_.web && StaticFiles::routes(path_))
+      return on_store([request = WebRequest{path_, get, std::string(req[http::field::accept_encoding]),
+                                            std::string(req[http::field::if_none_match])}](Core& c) {
+        return c.web_file(request);
+      });
     send({404, "not found"});
   }
 
@@ -294,10 +306,11 @@ class HttpServer::Core::Connection : public std::enable_shared_from_this<Connect
     res_.set(http::field::content_type, out.type);
     if (retry_after_) res_.set(http::field::retry_after, "1");
     if (out.page && out.status == 200) res_.set(http::field::cache_control, "max-age=5");
+    for (auto& [name, value] : out.headers) res_.set(name, value);
     res_.body() = std::move(out.body);
     res_.keep_alive(keep_alive_ && !core_.stopping);
-    res_.prepare_payload();
-    if (head_) res_.body().clear();  // the length stays that of the body left out
+    if (out.status != 304) res_.prepare_payload();  // a 304 has no body and names no length
+    if (head_) res_.body().clear();                 // the length stays that of the body left out
     stream_.expires_after(kReply);
     http::async_write(stream_, res_,
                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->written(ec); });
@@ -409,6 +422,11 @@ HttpServer::Core::Out HttpServer::Core::events(const std::string& body) {
 
 HttpServer::Core::Out HttpServer::Core::health() {
   return guarded([&] { return Out{200, "ok schema " + std::to_string(store.schema_version())}; });
+}
+
+HttpServer::Core::Out HttpServer::Core::web_file(const WebRequest& request) const {
+  WebReply r = web->answer(request);
+  return Out{r.status, std::move(r.body), r.type, false, std::move(r.headers)};
 }
 
 HttpServer::Core::Out HttpServer::Core::page() {
