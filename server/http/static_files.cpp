@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace qs {
 namespace fs = std::filesystem;
 namespace {
+using Stat = struct stat;
 
 const char kPage[] = "index.html";
 
@@ -37,12 +39,12 @@ void for_each_item(std::string_view list, F f) {
 }
 
 // A regular file's size and modification time; false for anything else (missing, a folder…).
-bool regular_file(const fs::path& p, struct stat& st) {
+bool regular_file(const fs::path& p, Stat& st) {
   return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Size and modification time (to the nanosecond) name the file's version; "-gz" marks the gzip copy.
-std::string etag_of(const struct stat& st, bool gzip) {
+std::string etag_of(const Stat& st, bool gzip) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "\"%llx-%llx%s\"", static_cast<unsigned long long>(st.st_size),
                 static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
@@ -51,13 +53,35 @@ std::string etag_of(const struct stat& st, bool gzip) {
   return buf;
 }
 
+// The file under the folder (root, symlinks resolved) for the part of the path after /play/, or ""
+// when it must not be read.
+fs::path resolve(const fs::path& root, std::string_view relative) {
+  for (char c : relative)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\') return {};
+  bool hidden = false;  // an empty segment (an absolute path, "//", a trailing "/") or a dot-file
+  for (std::string_view rest = relative; !hidden;) {
+    std::size_t slash = std::min(rest.find('/'), rest.size());
+    hidden = slash == 0 || rest[0] == '.';
+    if (slash == rest.size()) break;
+    rest.remove_prefix(slash + 1);
+  }
+  if (hidden) return {};
+  std::error_code ec;
+  fs::path real = fs::canonical(root / fs::path(relative), ec);
+  if (ec) return {};
+  // Only what resolves inside the folder (a symlink may point anywhere), and not to a dot-file there.
+  auto [r, p] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  if (r != root.end() || p == real.end()) return {};
+  for (; p != real.end(); ++p)
+    if (p->native().empty() || p->native().front() == '.') return {};
+  return real;
+}
+
 WebReply not_found() {
   return {404, "not found"};
 }
 
 }  // namespace
-
-StaticFiles::StaticFiles(const std::string& dir) : root_(fs::canonical(dir)) {}
 
 std::string StaticFiles::problem(const std::string& dir) {
   std::error_code ec;
@@ -117,28 +141,6 @@ bool StaticFiles::matches(std::string_view if_none_match, std::string_view etag)
   return found;
 }
 
-fs::path StaticFiles::resolve(std::string_view relative) const {
-  for (char c : relative)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\') return {};
-  bool hidden = false;  // an empty segment (an absolute path, "//", a trailing "/") or a dot-file
-  for (std::string_view rest = relative; !hidden;) {
-    std::size_t slash = std::min(rest.find('/'), rest.size());
-    hidden = slash == 0 || rest[0] == '.';
-    if (slash == rest.size()) break;
-    rest.remove_prefix(slash + 1);
-  }
-  if (hidden) return {};
-  std::error_code ec;
-  fs::path real = fs::canonical(root_ / fs::path(relative), ec);
-  if (ec) return {};
-  // Only what resolves inside the folder (a symlink may point anywhere), and not to a dot-file there.
-  auto [r, p] = std::mismatch(root_.begin(), root_.end(), real.begin(), real.end());
-  if (r != root_.end() || p == real.end()) return {};
-  for (; p != real.end(); ++p)
-    if (p->native().empty() || p->native().front() == '.') return {};
-  return real;
-}
-
 WebReply StaticFiles::answer(const WebRequest& request) const {
   if (!request.get) return {405, "method not allowed", "text/plain; charset=utf-8", {{"Allow", "GET, HEAD"}}};
   std::string_view path = request.path;
@@ -146,11 +148,13 @@ WebReply StaticFiles::answer(const WebRequest& request) const {
   std::string name(path.substr(std::string_view(kPrefix).size() + 1));
   if (name.empty()) name = kPage;
 
-  struct stat plain {
-  }, packed{};
-  fs::path file = resolve(name);
+  std::error_code ec;
+  fs::path root = fs::canonical(dir_, ec);
+  if (ec) return not_found();
+  Stat plain{}, packed{};
+  fs::path file = resolve(root, name);
   if (!regular_file(file, plain)) return not_found();
-  fs::path gz = resolve(name + ".gz");
+  fs::path gz = resolve(root, name + ".gz");
   bool has_gz = regular_file(gz, packed);
   bool gzip = has_gz && accepts_gzip(request.accept_encoding);
 

@@ -4,7 +4,6 @@
 // has the file already. The request's path never leaves the folder: traversal, dot-files,
 // backslashes, control characters, sub-folders and symlinks resolving outside are all 404.
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +31,9 @@ class StaticFiles {
  public:
   static constexpr const char* kPrefix = "/play";
 
-  // Serves the folder; throws std::filesystem::filesystem_error when it cannot be resolved.
-  explicit StaticFiles(const std::string& dir);
+  // Serves the folder. Its path is resolved at each request, so a symlink to the folder may be
+  // switched to a new build while the server runs.
+  explicit StaticFiles(std::string dir) : dir_(std::move(dir)) {}
 
   // Why the folder cannot be served (missing, not a folder, no index.html); "" when it can.
   static std::string problem(const std::string& dir);
@@ -50,10 +50,7 @@ class StaticFiles {
   WebReply answer(const WebRequest& request) const;
 
  private:
-  // The file under the folder for the part of the path after /play/, or "" when it must not be read.
-  std::filesystem::path resolve(std::string_view relative) const;
-
-  std::filesystem::path root_;  // canonical: symlinks resolved
+  std::string dir_;
 };
 
 }  // namespace qs

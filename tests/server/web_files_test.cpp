@@ -287,6 +287,25 @@ TEST_F(WebFilesTest, EachRequestIsLoggedAsOnOtherRoutes) {
   EXPECT_NE(log.find(" 127.0.0.1 GET /play/.hidden cz=- 404 "), std::string::npos) << log;
 }
 
+// An operator deploys a build into a folder of its own and switches a symlink to it.
+TEST_F(WebFilesTest, SymlinkedFolderSwitchedToANewBuildServesIt) {
+  write(dir / "next" / "index.html", "the next build");
+  fs::path current = dir / "current";
+  fs::create_directory_symlink(www, current);
+  qs::Settings settings;
+  settings.rate = 0;
+  settings.web = current.string();
+  qstest::LiveServer live("sqlite:" + (dir / "switch.db").string(), settings);
+  EXPECT_EQ(live.get("/play/").body, "<!doctype html><title>Quillaby</title>");
+  fs::create_directory_symlink(dir / "next", dir / "current.new");
+  fs::rename(dir / "current.new", current);
+  EXPECT_EQ(live.get("/play/").body, "the next build");
+  EXPECT_EQ(live.get("/play/quillaby.js").status, 404);
+  fs::remove(current);
+  EXPECT_EQ(live.get("/play/").status, 404);  // the folder gone: nothing is served, the server runs on
+  EXPECT_EQ(live.get("/healthz").status, 200);
+}
+
 TEST_F(WebFilesTest, WithoutAWebFolderPlayIsNotFound) {
   qs::Settings settings;
   settings.rate = 0;
