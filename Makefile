@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: setup build play test bench fuzz clean
+.PHONY: setup build play test bench fuzz web clean
 
 setup:
 	@scripts/setup.sh
@@ -21,6 +21,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# The game for the browser (emscripten) into build-web/game/www; serve it with
+# `build/quillaby-server --web build-web/game/www` and open http://127.0.0.1:8765/play/.
+web: build
+	@scripts/web_build.sh $(BUILD)
 
 # Fuzzing in a build of its own (clang, libFuzzer, ASan and UBSan): every target runs for
 # FUZZ_SECONDS side by side; a finding stops with its input under $(FUZZ_BUILD)/fuzz-work/.

@@ -8,6 +8,7 @@
 #include "app/fixed_step.h"
 #include "app/frame_loop.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/sdl/backend.h"
 #include "engine/storage.h"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The game for the browser: the dependencies (scripts/web_deps.sh, cached), the native build's
+# staged resources, then the emscripten build of web/ into build-web/game/www: index.html,
+# quillaby.js, quillaby.wasm, quillaby.data and their .gz twins, ready for
+# `quillaby-server --web build-web/game/www`.
+#   scripts/web_build.sh [NATIVE_BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native=${1:-build}
+web=build-web
+jobs=$(nproc)
+
+scripts/web_deps.sh "$web/deps"
+# The resources as the native build stages them (index, font, every file).
+[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$native" -j "$jobs" --target stage_resources
+# json is header-only: the web build takes Debian's copy, alone, beside the dependencies.
+mkdir -p "$web/deps/include"
+[ -d "$web/deps/include/nlohmann" ] || cp -r /usr/include/nlohmann "$web/deps/include/"
+
+emcmake cmake -S web -B "$web/game" -DCMAKE_BUILD_TYPE=Release \
+  -DQUILLABY_WEB_DEPS="$PWD/$web/deps" -DQUILLABY_WEB_RESOURCES="$PWD/$native/resources" >/dev/null
+cmake --build "$web/game" -j "$jobs"
+ls -l "$web/game/www" >&2
