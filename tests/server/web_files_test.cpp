@@ -177,9 +177,13 @@ TEST_F(WebFilesTest, KnownETagIsAnswered304UntilTheFileChanges) {
                         {packed, "", 200},  // the browser holds the gzip form but now takes only the plain one
                         {plain, "Accept-Encoding: gzip\r\n", 200},
                         {"\"other\"", "", 200}};
+  qstest::HttpClient kept(server().port());  // one connection: a 304 leaves it open for the next request
   for (const Case& c : cases) {
-    qstest::Answer a = get("/play/quillaby.wasm", "If-None-Match: " + c.if_none_match + "\r\n" + c.accept);
+    qstest::Answer a =
+        kept.raw("GET /play/quillaby.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-None-Match: " + c.if_none_match + "\r\n" +
+                 c.accept + "\r\n");
     EXPECT_EQ(a.status, c.status) << c.if_none_match << " " << c.accept;
+    EXPECT_TRUE(kept.open()) << c.if_none_match;
     if (c.status == 304) {
       EXPECT_EQ(a.body, "");
       EXPECT_EQ(field(a.head, "Content-Length"), "");  // no length: it would have to be the file's
