@@ -77,27 +77,8 @@ fs::path resolve(const fs::path& root, std::string_view relative) {
   return real;
 }
 
-WebReply not_found() {
-  return {404, "not found"};
-}
-
-}  // namespace
-
-std::string StaticFiles::problem(const std::string& dir) {
-  std::error_code ec;
-  if (!fs::exists(dir, ec)) return "web folder '" + dir + "' does not exist";
-  if (!fs::is_directory(dir, ec)) return "web folder '" + dir + "' is not a folder";
-  if (!fs::is_regular_file(fs::path(dir) / kPage, ec)) return "web folder '" + dir + "' has no index.html";
-  return "";
-}
-
-bool StaticFiles::routes(std::string_view path) {
-  std::string_view prefix = kPrefix;
-  return path == prefix ||
-         (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix && path[prefix.size()] == '/');
-}
-
-const char* StaticFiles::type_of(std::string_view name) {
+// The content type of a file by its name's extension.
+const char* type_of(std::string_view name) {
   static const std::pair<const char*, const char*> types[] = {
       {"html", "text/html; charset=utf-8"},
       {"js", "text/javascript"},
@@ -118,7 +99,8 @@ const char* StaticFiles::type_of(std::string_view name) {
   return "application/octet-stream";
 }
 
-bool StaticFiles::accepts_gzip(std::string_view accept_encoding) {
+// Whether an Accept-Encoding value allows gzip (named or by *, with a quality above 0).
+bool accepts_gzip(std::string_view accept_encoding) {
   double gzip = -1, star = -1;  // the qualities given; -1: not named
   for_each_item(accept_encoding, [&](std::string_view item) {
     std::size_t semi = std::min(item.find(';'), item.size());
@@ -132,13 +114,34 @@ bool StaticFiles::accepts_gzip(std::string_view accept_encoding) {
   return gzip >= 0 ? gzip > 0 : star > 0;
 }
 
-bool StaticFiles::matches(std::string_view if_none_match, std::string_view etag) {
+// Whether an If-None-Match value names the ETag (or is *).
+bool matches(std::string_view if_none_match, std::string_view etag) {
   bool found = false;
   for_each_item(if_none_match, [&](std::string_view tag) {
     if (tag.substr(0, 2) == "W/") tag.remove_prefix(2);
     found = found || tag == "*" || tag == etag;
   });
   return found;
+}
+
+WebReply not_found() {
+  return {404, "not found"};
+}
+
+}  // namespace
+
+std::string StaticFiles::problem(const std::string& dir) {
+  std::error_code ec;
+  if (!fs::exists(dir, ec)) return "web folder '" + dir + "' does not exist";
+  if (!fs::is_directory(dir, ec)) return "web folder '" + dir + "' is not a folder";
+  if (!fs::is_regular_file(fs::path(dir) / kPage, ec)) return "web folder '" + dir + "' has no index.html";
+  return "";
+}
+
+bool StaticFiles::routes(std::string_view path) {
+  std::string_view prefix = kPrefix;
+  return path == prefix ||
+         (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix && path[prefix.size()] == '/');
 }
 
 WebReply StaticFiles::answer(const WebRequest& request) const {

@@ -2,7 +2,7 @@
 // script, WebAssembly and data files, each with its content type, the gzip copy the web build wrote
 // beside it when the browser takes gzip, cache headers and an ETag answered 304 when the browser
 // has the file already. The request's path never leaves the folder: traversal, dot-files,
-// backslashes, control characters, sub-folders and symlinks resolving outside are all 404.
+// backslashes, control characters, folders and symlinks resolving outside are all 404.
 #pragma once
 #include <string>
 #include <string_view>
@@ -39,12 +39,6 @@ class StaticFiles {
   static std::string problem(const std::string& dir);
   // Whether the path is the web route's: /play or anything under /play/.
   static bool routes(std::string_view path);
-  // The content type of a file by its name's extension.
-  static const char* type_of(std::string_view name);
-  // Whether an Accept-Encoding value allows gzip (named or by *, with a quality above 0).
-  static bool accepts_gzip(std::string_view accept_encoding);
-  // Whether an If-None-Match value names the ETag (or is *).
-  static bool matches(std::string_view if_none_match, std::string_view etag);
 
   // Answers a request whose path routes() accepted. Reads the file: call it off the network threads.
   WebReply answer(const WebRequest& request) const;
