@@ -21,6 +21,10 @@ stamp="$prefix/web-deps.stamp"
 say() { echo "web_deps: $*"; }
 die() { echo "web_deps: FAILED: $*" >&2; exit 1; }
 
+# Two builds at once (make web beside another make web) would clear each other's prefix.
+exec 9>"$prefix.lock"
+flock 9 || die "lock $prefix.lock"
+
 # The source versions this script was made with (Debian 12). If the archive no longer has one
 # (a point release replaced it), the archive's current version is built instead, with a warning.
 pinned=(
@@ -57,7 +61,7 @@ want=$(
   printf 'pinned %s\n' "${pinned[@]}"
 )
 if [ -f "$stamp" ] && [ "$(sed -n '/^built /!p' "$stamp")" = "$want" ]; then
-  say "up to date in $prefix ($(grep '^built ' "$stamp" | cut -d' ' -f2 | tr '\n' ' '))"
+  say "up to date in $prefix ($(grep '^built ' "$stamp" | cut -d' ' -f2 | paste -sd' '))"
   exit 0
 fi
 
