@@ -27,6 +27,8 @@ void run_headless(eng::Scene& scene, eng::Backend& backend);
 // In the browser (app/web_loop.cpp): hands the game to the browser's frame callbacks, which own it
 // for the page's life; does not return.
 void run_browser(std::unique_ptr<eng::Scene> scene, std::unique_ptr<eng::Backend> backend);
+// The scene the browser runs (null before run_browser), for the page's read-only probes.
+eng::Scene* browser_scene();
 #endif
 
 }  // namespace app

@@ -27,6 +27,9 @@ struct BrowserLoop {
   RealClock::time_point last = RealClock::now();
   bool dirty = false;    // the data folder changed since the last copy
   bool syncing = false;  // a copy to the browser's storage is under way
+  bool drawn = false;    // the first frame has been drawn
+  double logic_ms = 0;   // time spent in the game's logic steps, for the page's figures
+  long long logic_frames = 0;
 };
 
 BrowserLoop* g_loop = nullptr;
@@ -56,12 +59,26 @@ void step(void*) {
   const RealClock::time_point now = RealClock::now();
   const int updates = l.pacing.due(now - l.last);
   l.last = now;
-  for (int i = 0; i < updates && !eng::Application::quit_requested(); ++i) run_frame(*l.scene);
+  const double start = emscripten_get_now();
+  int ran = 0;
+  for (; ran < updates && !eng::Application::quit_requested(); ++ran) run_frame(*l.scene);
+  l.logic_ms += emscripten_get_now() - start;
+  l.logic_frames += ran;
   l.backend->render(*l.scene);
+  if (!l.drawn) {
+    l.drawn = true;
+    EM_ASM({
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    });
+  }
   store_data();
 }
 
 }  // namespace
+
+eng::Scene* browser_scene() {
+  return g_loop ? g_loop->scene.get() : nullptr;
+}
 
 void run_browser(std::unique_ptr<eng::Scene> scene, std::unique_ptr<eng::Backend> backend) {
   g_loop = new BrowserLoop{std::move(backend), std::move(scene)};
@@ -71,6 +88,17 @@ void run_browser(std::unique_ptr<eng::Scene> scene, std::unique_ptr<eng::Backend
 }
 
 }  // namespace app
+
+// The mean time of one logic step so far, in microseconds (the page's figures and its test).
+extern "C" EMSCRIPTEN_KEEPALIVE double quillaby_logic_us() {
+  const auto& l = *app::g_loop;
+  return l.logic_frames ? 1000.0 * l.logic_ms / static_cast<double>(l.logic_frames) : 0;
+}
+
+// Logic steps run so far (with quillaby_logic_us, the mean over a stretch of play).
+extern "C" EMSCRIPTEN_KEEPALIVE double quillaby_logic_frames() {
+  return static_cast<double>(app::g_loop->logic_frames);
+}
 
 // Called by the page's script when a copy to the browser's storage has ended.
 extern "C" EMSCRIPTEN_KEEPALIVE void quillaby_data_stored() {

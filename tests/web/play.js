@@ -1,0 +1,189 @@
+// The web game in a browser, played by pointer: quillaby-server serves the build at /play/,
+// headless chromium (through puppeteer-core) opens it, accepts the agreement, closes the splash,
+// follows the tutorial's first steps and wins the first level by tapping lanes, takes a screenshot,
+// reloads the page and finds the progress kept, and finds the player on /leaderboard. The page's
+// read-only probes (quillaby_state, quillaby_find) say where things are and what happened; every
+// action is a real pointer click on the canvas. Writes figures.json and screenshots into --out.
+//   node tests/web/play.js --server build/quillaby-server --www build-web/game/www --out DIR [--native build/quillaby]
+'use strict';
+const {spawn, execFileSync} = require('child_process');
+const fs = require('fs');
+const net = require('net');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const opt = {};
+for (let i = 2; i < process.argv.length; i += 2) opt[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+for (const k of ['server', 'www', 'out']) if (!opt[k]) { console.error(`play.js: --${k} is needed`); process.exit(2); }
+fs.mkdirSync(opt.out, {recursive: true});
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+const figures = {};
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
+    s.on('error', reject);
+  });
+}
+
+async function until(what, fn, ms = 20000, every = 100) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await fn();
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(every);
+  }
+}
+
+// The size as served (gzip) of the files the page downloads.
+function downloadSize() {
+  let total = 0;
+  for (const f of ['index.html', 'quillaby.js', 'quillaby.wasm', 'quillaby.data']) {
+    const gz = path.join(opt.www, f + '.gz');
+    const n = fs.statSync(fs.existsSync(gz) ? gz : path.join(opt.www, f)).size;
+    figures[`bytes_${f}`] = n;
+    total += n;
+  }
+  figures.bytes_total = total;
+}
+
+// The native build's logic step on the same machine and the same board: the first level, started
+// directly by its driver over the save of a player past the tutorial, launched into the first two
+// lanes in turn until it is won; the mean wall time of a frame in its step commands.
+function nativeLogicUs() {
+  if (!opt.native) return Promise.resolve();
+  // Its saves in memory, as the browser's are until they are copied out: the disk's flushes are
+  // not the logic's cost.
+  const data = fs.mkdtempSync(path.join(fs.existsSync('/dev/shm') ? '/dev/shm' : opt.out, 'quillaby-native-'));
+  const steps = Array.from({length: 21}, (_, i) => ({bh: i, wc: true}));
+  fs.writeFileSync(path.join(data, 'wjsj.json'), JSON.stringify({
+    jlsj: '2026-12-23 10:00:00', qdsj: '2026-12-23 09:00:00', kyqd: false, qdxy: true, xaz: false, ydlb: steps}));
+  const game = spawn(opt.native, ['--headless', '--drive', '--data-dir', data, '--seed', '1', '--clock',
+                                  '2026-12-23T10:00:00', '--play-level', '0'], {stdio: ['pipe', 'pipe', 'ignore']});
+  let buffer = '';
+  const waiting = [];
+  game.stdout.on('data', d => {
+    buffer += d;
+    for (let nl; (nl = buffer.indexOf('\n')) >= 0; buffer = buffer.slice(nl + 1)) waiting.shift()(JSON.parse(buffer.slice(0, nl)));
+  });
+  const send = c => new Promise(r => { waiting.push(r); game.stdin.write(JSON.stringify(c) + '\n'); });
+  return (async () => {
+    // Loading first, untimed: the browser's figure leaves it out too.
+    for (let i = 0; i < 600 && (await send({state: true})).xt.yxzt !== 1; ++i) await send({step: 10});
+    let ns = 0n, frames = 0;
+    for (let i = 0; i < 200; ++i) {
+      const t0 = process.hrtime.bigint();
+      await send({step: 20});
+      ns += process.hrtime.bigint() - t0;
+      frames += 20;
+      const s = await send({state: true});
+      if (s.xt.yxzt === 3 || s.xt.yxzt === 2) break;
+      await send({tap: `wzbj/jg[${i % 2}]`});
+    }
+    game.stdin.end();
+    fs.rmSync(data, {recursive: true, force: true});
+    figures.native_logic_us = Number(ns) / 1000 / frames;
+  })();
+}
+
+(async () => {
+  downloadSize();
+  await nativeLogicUs();
+  const port = await freePort();
+  const base = `http://127.0.0.1:${port}`;
+  const server = spawn(opt.server, ['--listen', `127.0.0.1:${port}`, '--db', `sqlite:${path.join(opt.out, 'scores.db')}`,
+                                    '--web', opt.www], {stdio: ['ignore', 'ignore', fs.openSync(path.join(opt.out, 'server.log'), 'w')]});
+  let browser, page;
+  try {
+    await until('the server', async () => { try { return (await fetch(`${base}/healthz`)).ok; } catch { return false; } });
+    browser = await puppeteer.launch({executablePath: opt.chromium || '/usr/bin/chromium', headless: true,
+      userDataDir: path.join(opt.out, 'profile'),
+      args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required']});
+    page = await browser.newPage();
+    await page.setViewport({width: 540, height: 960});
+    const errors = [];
+    page.on('pageerror', e => errors.push(e.message));
+
+    const state = () => page.evaluate(() => JSON.parse(Module.ccall('quillaby_state', 'string', [], [])));
+    const find = p => page.evaluate(q => JSON.parse(Module.ccall('quillaby_find', 'string', ['string'], [q])), p);
+    const buttons = p => page.evaluate(q => JSON.parse(Module.ccall('quillaby_buttons', 'string', ['string'], [q])), p);
+    // A pointer click at a place of the game's reference screen (1080 × 1920, origin at the centre).
+    const click = async pos => {
+      const r = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect();
+                                            return {x: b.left, y: b.top, w: b.width, h: b.height}; });
+      await page.mouse.click(r.x + (pos[0] + 540) / 1080 * r.w, r.y + (960 - pos[1]) / 1920 * r.h);
+      await sleep(250);
+    };
+    // A pointer click where the object at path is drawn, once it is shown.
+    const tap = async p => click((await until(p, async () => { const f = await find(p); return f.active ? f : null; })).pos);
+    const open = async () => {
+      await page.goto(`${base}/play/`, {waitUntil: 'load'});
+      return until('the first frame', () => page.evaluate(() => window.quillabyFirstFrame || 0), 30000);
+    };
+
+    figures.first_frame_ms = await open();
+    await tap('xyjm/qykg');
+    await tap('xyjm/tykg');
+    await until('the splash', async () => (await state()).ads.showing === 'splash', 20000);
+    await tap('AdOverlay/AdClose');
+    await until('the tutorial', async () => (await state()).screens.ydjm, 30000);
+    for (const b of ['zbkg', 'fkkg', 'zskg', 'fskg', 'sjkg1', 'sjkg2']) await tap('ydjm/' + b);
+    const logic = () => page.evaluate(() => [Module.ccall('quillaby_logic_us', 'number', [], []),
+                                             Module.ccall('quillaby_logic_frames', 'number', [], [])]);
+    const [us0, n0] = await logic();
+
+    // The first level, played on: lanes in turn, and any hint closed by its button.
+    let lane = 0;
+    const won = await until('the first level won', async () => {
+      const s = await state();
+      if (s.xt.yxzt === 3 || s.screens.zbjm) return s;
+      if (s.screens.ydjm) {
+        const shown = await buttons('ydjm');
+        if (shown.length) await click(shown[0].pos);
+      } else if (s.xt.yxzt === 1) {
+        await tap(`wzbj/jg[${lane}]`);
+        lane = (lane + 1) % 2;
+      }
+      return null;
+    }, 90000, 300);
+    figures.level_score = won.xt.dqfs;
+    await sleep(1500);
+    await page.screenshot({path: path.join(opt.out, 'level-won.png')});
+    const [us1, n1] = await logic();  // the mean over the level's play, after the tutorial's first steps
+    figures.browser_logic_us = (us1 * n1 - us0 * n0) / Math.max(1, n1 - n0);
+    if (figures.native_logic_us) figures.browser_to_native = figures.browser_logic_us / figures.native_logic_us;
+    const before = await state();
+    await sleep(1000);  // the last save reaches the browser's storage
+
+    // A reload: the agreement is not asked again and the record is the one left behind.
+    figures.reload_first_frame_ms = await open();
+    const after = await until('the save read back', async () => { const s = await state(); return s.jd && s.jd.id ? s : null; });
+    const kept = after.jd.qdxy === true && after.jd.id === before.jd.id && after.jd.dqgk === before.jd.dqgk &&
+                 after.jd.ydlb[0].wc === true && !after.screens.xyjm;
+    figures.progress_kept = kept;
+    await page.screenshot({path: path.join(opt.out, 'after-reload.png')});
+
+    // The player on the server's public leaderboard, with its best endless score.
+    const board = await (await fetch(`${base}/leaderboard`)).text();
+    figures.on_leaderboard = board.includes(String(before.jd.id));
+    figures.best_endless = before.jd.zgfs;
+    figures.page_errors = errors;
+    fs.writeFileSync(path.join(opt.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+    console.log(JSON.stringify(figures));
+    if (!kept) throw new Error('the progress was not kept across the reload');
+    if (errors.length) throw new Error('the page failed: ' + errors.join('; '));
+  } catch (e) {
+    console.error('play.js: ' + e.message);
+    process.exitCode = 1;
+    if (page) {  // what the page showed and held when it failed
+      await page.screenshot({path: path.join(opt.out, 'failure.png')}).catch(() => {});
+      const s = await page.evaluate(() => Module.ccall('quillaby_state', 'string', [], [])).catch(() => '');
+      fs.writeFileSync(path.join(opt.out, 'failure-state.json'), s);
+    }
+  } finally {
+    if (browser) await browser.close();
+    server.kill('SIGTERM');
+  }
+})();
