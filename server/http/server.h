@@ -1,6 +1,6 @@
-// HttpServer — the score server over HTTP/1.1 (Boost.Beast): the form endpoint, GET /healthz and the
-// public GET /leaderboard page, behind the body limit and the per-address rate limit, every request
-// written to the request log after its reply. A few network threads serve every connection
+// HttpServer — the score server over HTTP/1.1 (Boost.Beast): the form endpoint, GET /healthz, the
+// public GET /leaderboard page and, with --web, the web game under /play/, behind the body limit and the per-address
+// rate limit, every request written to the request log after its reply. A few network threads serve every connection
 // asynchronously (kept alive, no Nagle delay); the store's blocking calls run on a pool of store
 // threads of their own, so many writes are in flight at once and share one commit.
 #pragma once
