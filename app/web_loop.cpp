@@ -28,8 +28,6 @@ struct BrowserLoop {
   bool dirty = false;    // the data folder changed since the last copy
   bool syncing = false;  // a copy to the browser's storage is under way
   bool drawn = false;    // the first frame has been drawn
-  double logic_ms = 0;   // time spent in the game's logic steps, for the page's figures
-  long long logic_frames = 0;
 };
 
 BrowserLoop* g_loop = nullptr;
@@ -59,11 +57,7 @@ void step(void*) {
   const RealClock::time_point now = RealClock::now();
   const int updates = l.pacing.due(now - l.last);
   l.last = now;
-  const double start = emscripten_get_now();
-  int ran = 0;
-  for (; ran < updates && !eng::Application::quit_requested(); ++ran) run_frame(*l.scene);
-  l.logic_ms += emscripten_get_now() - start;
-  l.logic_frames += ran;
+  for (int i = 0; i < updates && !eng::Application::quit_requested(); ++i) run_frame(*l.scene);
   l.backend->render(*l.scene);
   if (!l.drawn) {
     l.drawn = true;
@@ -88,17 +82,6 @@ void run_browser(std::unique_ptr<eng::Scene> scene, std::unique_ptr<eng::Backend
 }
 
 }  // namespace app
-
-// The mean time of one logic step so far, in microseconds (the page's figures and its test).
-extern "C" EMSCRIPTEN_KEEPALIVE double quillaby_logic_us() {
-  const auto& l = *app::g_loop;
-  return l.logic_frames ? 1000.0 * l.logic_ms / static_cast<double>(l.logic_frames) : 0;
-}
-
-// Logic steps run so far (with quillaby_logic_us, the mean over a stretch of play).
-extern "C" EMSCRIPTEN_KEEPALIVE double quillaby_logic_frames() {
-  return static_cast<double>(app::g_loop->logic_frames);
-}
 
 // Called by the page's script when a copy to the browser's storage has ended.
 extern "C" EMSCRIPTEN_KEEPALIVE void quillaby_data_stored() {

@@ -62,3 +62,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillaby_buttons(const char* path) {
   answer() = a.dump();
   return answer().c_str();
 }
+
+// Runs n logic steps back to back, as fast as they go, and answers the milliseconds they took: the
+// page's test compares the logic's cost with the native build's on the same screen. It moves the
+// game on by n frames, so only a test calls it, at its end.
+extern "C" EMSCRIPTEN_KEEPALIVE double quillaby_time_frames(int n) {
+  eng::Scene* scene = app::browser_scene();
+  if (!scene) return 0;
+  const double start = emscripten_get_now();
+  for (int i = 0; i < n; ++i) app::run_frame(*scene);
+  return emscripten_get_now() - start;
+}

@@ -49,9 +49,10 @@ function downloadSize() {
   figures.bytes_total = total;
 }
 
-// The native build's logic step on the same machine and the same board: the first level, started
-// directly by its driver over the save of a player past the tutorial, launched into the first two
-// lanes in turn until it is won; the mean wall time of a frame in its step commands.
+// The logic's cost: frames run back to back (so the timer's coarseness in a page does not matter)
+// on the same board, the first level as its play begins, in the page and in the native build (its
+// driver starting the level directly over the save of a player past the tutorial).
+const kTimedFrames = 120, kWarmFrames = 300;
 function nativeLogicUs() {
   if (!opt.native) return Promise.resolve();
   // Its saves in memory, as the browser's are until they are copied out: the disk's flushes are
@@ -70,21 +71,14 @@ function nativeLogicUs() {
   });
   const send = c => new Promise(r => { waiting.push(r); game.stdin.write(JSON.stringify(c) + '\n'); });
   return (async () => {
-    // Loading first, untimed: the browser's figure leaves it out too.
+    // Loading first, untimed; five seconds of play to warm up; then two seconds timed back to back.
     for (let i = 0; i < 600 && (await send({state: true})).xt.yxzt !== 1; ++i) await send({step: 10});
-    let ns = 0n, frames = 0;
-    for (let i = 0; i < 200; ++i) {
-      const t0 = process.hrtime.bigint();
-      await send({step: 20});
-      ns += process.hrtime.bigint() - t0;
-      frames += 20;
-      const s = await send({state: true});
-      if (s.xt.yxzt === 3 || s.xt.yxzt === 2) break;
-      await send({tap: `wzbj/jg[${i % 2}]`});
-    }
+    await send({step: kWarmFrames});
+    const t0 = process.hrtime.bigint();
+    await send({step: kTimedFrames});
+    figures.native_logic_us = Number(process.hrtime.bigint() - t0) / 1000 / kTimedFrames;
     game.stdin.end();
     fs.rmSync(data, {recursive: true, force: true});
-    figures.native_logic_us = Number(ns) / 1000 / frames;
   })();
 }
 
@@ -130,9 +124,14 @@ function nativeLogicUs() {
     await tap('AdOverlay/AdClose');
     await until('the tutorial', async () => (await state()).screens.ydjm, 30000);
     for (const b of ['zbkg', 'fkkg', 'zskg', 'fskg', 'sjkg1', 'sjkg2']) await tap('ydjm/' + b);
-    const logic = () => page.evaluate(() => [Module.ccall('quillaby_logic_us', 'number', [], []),
-                                             Module.ccall('quillaby_logic_frames', 'number', [], [])]);
-    const [us0, n0] = await logic();
+    // The logic's cost, once, as the level plays: five seconds of it first, so that the browser has
+    // compiled the hot code fully (it starts on a quick first tier), then two seconds timed.
+    const runFrames = n => page.evaluate(k => Module.ccall('quillaby_time_frames', 'number', ['number'], [k]), n);
+    const timeFrames = async () => {
+      await runFrames(kWarmFrames);
+      figures.browser_logic_us = 1000 * await runFrames(kTimedFrames) / kTimedFrames;
+      if (figures.native_logic_us) figures.browser_to_native = figures.browser_logic_us / figures.native_logic_us;
+    };
 
     // The first level, played on: lanes in turn, and any hint closed by its button.
     let lane = 0;
@@ -143,6 +142,7 @@ function nativeLogicUs() {
         const shown = await buttons('ydjm');
         if (shown.length) await click(shown[0].pos);
       } else if (s.xt.yxzt === 1) {
+        if (figures.browser_logic_us === undefined) await timeFrames();
         await tap(`wzbj/jg[${lane}]`);
         lane = (lane + 1) % 2;
       }
@@ -151,9 +151,6 @@ function nativeLogicUs() {
     figures.level_score = won.xt.dqfs;
     await sleep(1500);
     await page.screenshot({path: path.join(opt.out, 'level-won.png')});
-    const [us1, n1] = await logic();  // the mean over the level's play, after the tutorial's first steps
-    figures.browser_logic_us = (us1 * n1 - us0 * n0) / Math.max(1, n1 - n0);
-    if (figures.native_logic_us) figures.browser_to_native = figures.browser_logic_us / figures.native_logic_us;
     const before = await state();
     await sleep(1000);  // the last save reaches the browser's storage
 
