@@ -1,7 +1,8 @@
 // The web game in a browser, played by pointer: quillaby-server serves the build at /play/,
 // headless chromium (through puppeteer-core) opens it, accepts the agreement, closes the splash,
 // follows the tutorial's first steps and wins the first level by tapping lanes, takes a screenshot,
-// reloads the page and finds the progress kept, and finds the player on /leaderboard. The page's
+// reloads the page and finds the progress kept, plays on through levels 1-4 to the endless mode and
+// one endless game, and finds that game's best score on /leaderboard. The page's
 // read-only probes (quillaby_state, quillaby_find) say where things are and what happened; every
 // action is a real pointer click on the canvas. Writes figures.json and screenshots into --out.
 //   node tests/web/play.js --server build/quillaby-server --www build-web/game/www --out DIR [--native build/quillaby]
@@ -162,14 +163,62 @@ function nativeLogicUs() {
     figures.progress_kept = kept;
     await page.screenshot({path: path.join(opt.out, 'after-reload.png')});
 
-    // The player on the server's public leaderboard, with its best endless score.
-    const board = await (await fetch(`${base}/leaderboard`)).text();
-    figures.on_leaderboard = board.includes(String(before.jd.id));
-    figures.best_endless = before.jd.zgfs;
+    // On through the next levels to the endless mode (it opens at level 5) and one endless game,
+    // played by pointer as before; then the best endless score is on the server's leaderboard.
+    const lanesBelow = s => {  // the lowest resting block of each lane, by the board's cells
+      const low = Array(5).fill(null);
+      for (const c of s.board) {
+        const col = Math.round((c.x + 368) / 184);
+        if (c.zt === 0 && col >= 0 && col < 5 && (!low[col] || c.y < low[col].y)) low[col] = c;
+      }
+      return low;
+    };
+    const pick = s => {  // a lane whose lowest block matches the next one, else the one with most room
+      const low = lanesBelow(s), next = s.previews[0] && s.previews[0].fs;
+      const match = low.findIndex(c => c && c.lx === 1 && c.fs === next);
+      if (match >= 0) return match;
+      let best = 0;
+      for (let i = 1; i < 5; ++i) if ((low[i] ? low[i].y : 1e9) > (low[best] ? low[best].y : 1e9)) best = i;
+      return best;
+    };
+    const pressFirst = async (root, names) => {
+      const shown = await buttons(root);
+      for (const n of names) {
+        const b = shown.find(x => x.path.endsWith('/' + n));
+        if (b) { await click(b.pos); return true; }
+      }
+      return false;
+    };
+    let turn = 0;
+    const ended = await until('an endless game played to its end', async () => {
+      const s = await state();
+      if (s.xt.yxms === 1 && (s.xt.yxzt === 2 || s.xt.yxzt === 3) && s.jd.zgfs > 0) return s;
+      if (s.ads.showing) { await pressFirst('AdOverlay', ['AdClose']); return null; }
+      if (s.dialogs.length) { await pressFirst('qrjm', ['qdkg']); return null; }
+      if (s.screens.ydjm) { const b = await buttons('ydjm'); if (b.length) await click(b[0].pos); return null; }
+      if (s.screens.zbjm) {
+        await pressFirst('zbjm', s.xt.yxms === 1 ? ['fhgbkg', 'kskg'] : ['xygkg', 'kskg', 'sbcxkg', 'cxkg']);
+        return null;
+      }
+      if (s.screens.qdjm) { await pressFirst('qdjm', ['gbkg', 'gb']); return null; }
+      if (s.screens.zjm) { await tap(s.jd.wjms ? 'zjm/wjmskg' : 'zjm/jdmskg'); return null; }
+      if (s.xt.yxzt === 1 && s.screens.yxjm) {
+        // Levels: the best lane; endless: one lane only, so the stack soon reaches the loss line.
+        await tap(`wzbj/jg[${s.xt.yxms === 1 ? (turn++ % 3 === 0 ? 1 : 0) : pick(s)}]`);
+      }
+      return null;
+    }, 300000, 200);
+    figures.best_endless = ended.jd.zgfs;
+    await page.screenshot({path: path.join(opt.out, 'endless-over.png')});
+    figures.on_leaderboard = await until('the best endless score on /leaderboard', async () => {
+      const board = await (await fetch(`${base}/leaderboard`)).text();
+      return board.includes(String(ended.jd.id)) && board.includes(String(ended.jd.zgfs));
+    }, 20000, 500);
     figures.page_errors = errors;
     fs.writeFileSync(path.join(opt.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
     console.log(JSON.stringify(figures));
     if (!kept) throw new Error('the progress was not kept across the reload');
+    if (!figures.on_leaderboard) throw new Error('the best endless score is not on /leaderboard');
     if (errors.length) throw new Error('the page failed: ' + errors.join('; '));
   } catch (e) {
     console.error('play.js: ' + e.message);

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(WebPage, TheGamePlaysInABrowserAndKeepsItsProgressAcrossAReload) {
+TEST(WebPage, TheGamePlaysInABrowserKeepsItsProgressAndReachesTheLeaderboard) {
   const fs::path source = QUILLABY_SOURCE_DIR;
   const fs::path www = source / "build-web" / "game" / "www";
   if (!fs::exists(www / "quillaby.wasm")) GTEST_SKIP() << "no web build (make web)";
@@ -32,6 +32,8 @@ TEST(WebPage, TheGamePlaysInABrowserAndKeepsItsProgressAcrossAReload) {
   EXPECT_EQ(figures["progress_kept"], true);
   EXPECT_GT(figures["level_score"].get<int>(), 0);
   EXPECT_TRUE(fs::exists(out / "level-won.png"));
+  EXPECT_GT(figures["best_endless"].get<int>(), 0);
+  EXPECT_EQ(figures["on_leaderboard"], true);
   fs::remove_all(out);
   fs::remove(out.string() + ".log");
 }
