@@ -24,8 +24,9 @@ font=fonts/wqy-microhei.ttc
 mkdir -p "$web/deps/include"
 [ -d "$web/deps/include/nlohmann" ] || cp -r /usr/include/nlohmann "$web/deps/include/"
 
-emcmake cmake -S web -B "$web/game" -DCMAKE_BUILD_TYPE=Release \
-  -DQUILLABY_WEB_DEPS="$PWD/$web/deps" -DQUILLABY_WEB_RESOURCES="$PWD/$web/resources" >/dev/null
+# The configure preset of web/ (CMakePresets.json): emscripten's toolchain, build-web/deps and
+# build-web/resources.
+(cd web && cmake --preset web >/dev/null)
 cmake --build "$web/game" -j "$jobs"
 # The browser test's driver (puppeteer-core, pinned by tests/web/package-lock.json).
 npm ci --prefix tests/web --no-audit --no-fund >/dev/null
