@@ -38,10 +38,10 @@ void BM_ClassicGame(benchmark::State& state) {
     if (pipe(p) != 0) state.SkipWithError("pipe");
     const pid_t pid = fork();
     if (pid == 0) {
-      bots::GameSpec spec;
-      spec.level = level;
-      spec.seed = bots::game_seed(1, level, game);
-      const bots::GameResult r = bots::play_game(host(), spec, scratch + "/" + std::to_string(getpid()));
+      bots::GamePlan plan;
+      plan.level = level;
+      plan.seed = bots::game_seed(1, level, game);
+      const bots::GameResult r = bots::play_game(host(), plan, scratch + "/" + std::to_string(getpid()));
       const double out[3] = {static_cast<double>(r.frames - r.start_frame), static_cast<double>(r.launches),
                              r.result == "won" ? 1.0 : 0.0};
       std::filesystem::remove_all(scratch + "/" + std::to_string(getpid()));

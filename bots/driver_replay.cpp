@@ -56,21 +56,21 @@ int run(const std::string& binary, const std::vector<std::string>& args, const s
 
 DriverEnd replay_through_driver(const std::string& binary, const GameResult& replay, const std::string& scratch) {
   DriverEnd end;
-  const std::string dir = scratch + "/driver-" + std::to_string(replay.spec.seed);
+  const std::string dir = scratch + "/driver-" + std::to_string(replay.plan.seed);
   const std::string data = dir + "/data";
   std::filesystem::create_directories(data);
-  std::ofstream(data + "/wjsj.json") << bot_save_text(replay.spec.stock);
+  std::ofstream(data + "/wjsj.json") << bot_save_text(replay.plan.stock);
   // Offline, as the bot plays: no score server, no analytics.
   std::ofstream(dir + "/settings.json") << R"({"server_url": "", "analytics_key": ""})";
   std::ofstream(dir + "/commands.jsonl") << commands(replay);
   std::vector<std::string> args = {"--headless", "--drive",
                                    "--data-dir", data,
                                    "--settings", dir + "/settings.json",
-                                   "--seed",     std::to_string(replay.spec.seed),
+                                   "--seed",     std::to_string(replay.plan.seed),
                                    "--clock",    kBotClock};
-  if (replay.spec.level >= 0) {
+  if (replay.plan.level >= 0) {
     args.push_back("--play-level");
-    args.push_back(std::to_string(replay.spec.level));
+    args.push_back(std::to_string(replay.plan.level));
   } else {
     args.push_back("--play-endless");
   }
@@ -99,7 +99,6 @@ DriverEnd replay_through_driver(const std::string& binary, const GameResult& rep
   const int yxzt = state["xt"].value("yxzt", 0);
   end.result = yxzt == 3 ? "won" : yxzt == 2 ? "lost" : "timeout";  // still going at the recorded end
   end.score = state["xt"].value("dqfs", 0);
-  end.launches = state["xt"].value("fssl", 0);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return end;

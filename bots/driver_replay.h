@@ -11,7 +11,6 @@ namespace bots {
 struct DriverEnd {
   std::string result;  // "won", "lost", or "timeout" when the game was still going at the recorded end
   int score = 0;
-  int launches = 0;
   std::string error;  // a refused tap or a driver that did not answer
 };
 

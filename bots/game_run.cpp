@@ -55,11 +55,11 @@ bool ended() {
   return game::xt::yxzt == 2 || game::xt::yxzt == 3;
 }
 
-GameResult run(GameHost& host, const GameSpec& spec, const std::string& data_dir, const Chooser& choose,
+GameResult run(GameHost& host, const GamePlan& plan, const std::string& data_dir, const Chooser& choose,
                std::int64_t end_frame) {
   GameResult r;
-  r.spec = spec;
-  host.begin(data_dir, bot_save_text(spec.stock), spec.seed, spec.level);
+  r.plan = plan;
+  host.begin(data_dir, bot_save_text(plan.stock), plan.seed, plan.level);
   eng::Scene& scene = host.scene();
   // Loading, then the game: an endless start shows its introduction, closed as a player closes it.
   for (int i = 0; i < kStartFrames && !playing(); ++i) {
@@ -71,11 +71,11 @@ GameResult run(GameHost& host, const GameSpec& spec, const std::string& data_dir
     return r;
   }
   r.start_frame = frame_now();
-  if (spec.level >= 0) {  // read now: a won level moves the record on to the next level
+  if (plan.level >= 0) {  // read now: a won level moves the record on to the next level
     r.target = static_cast<int>(game::yxsj::dqgk.fstj);
     r.diamond_target = game::yxsj::dqgk.zstj;
   }
-  const std::int64_t last = r.start_frame + static_cast<std::int64_t>(spec.max_seconds) * kFramesPerSecond;
+  const std::int64_t last = r.start_frame + static_cast<std::int64_t>(plan.max_seconds) * kFramesPerSecond;
   bool bomb = false;
   const game::JD& jd = *game::yxsj::jd;
   while (!ended() && frame_now() < last && frame_now() < end_frame) {
@@ -113,12 +113,12 @@ std::string lane_path(int lane) {
   return "wzbj/jg[" + std::to_string(lane) + "]";
 }
 
-GameResult play_game(GameHost& host, const GameSpec& spec, const std::string& data_dir) {
-  std::unique_ptr<Strategy> strategy = make_strategy(spec.strategy, spec.seed);
+GameResult play_game(GameHost& host, const GamePlan& plan, const std::string& data_dir) {
+  std::unique_ptr<Strategy> strategy = make_strategy(plan.strategy, plan.seed);
   if (!strategy) {
     GameResult r;
-    r.spec = spec;
-    r.error = "unknown strategy '" + spec.strategy + "'";
+    r.plan = plan;
+    r.error = "unknown strategy '" + plan.strategy + "'";
     return r;
   }
   std::int64_t last_launch = -kLaunchFrames;
@@ -145,10 +145,10 @@ GameResult play_game(GameHost& host, const GameSpec& spec, const std::string& da
     }
     return std::nullopt;
   };
-  return run(host, spec, data_dir, choose, std::numeric_limits<std::int64_t>::max());
+  return run(host, plan, data_dir, choose, std::numeric_limits<std::int64_t>::max());
 }
 
-GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& data_dir, const std::vector<Tap>& taps,
+GameResult replay_game(GameHost& host, const GamePlan& plan, const std::string& data_dir, const std::vector<Tap>& taps,
                        std::int64_t end_frame) {
   std::size_t next = 0;
   const Chooser choose = [&](std::int64_t frame) -> std::optional<std::string> {
@@ -156,7 +156,7 @@ GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& 
     if (next < taps.size() && taps[next].first == frame) return taps[next++].second;
     return std::nullopt;
   };
-  return run(host, spec, data_dir, choose, end_frame);
+  return run(host, plan, data_dir, choose, end_frame);
 }
 
 }  // namespace bots

@@ -11,7 +11,7 @@
 
 namespace bots {
 
-struct GameSpec {
+struct GamePlan {
   int level = 0;           // the classic level, or -1 for an endless game
   std::uint64_t seed = 1;  // the game's random source (and the strategy's)
   std::string strategy = "greedy";
@@ -24,7 +24,7 @@ struct GameSpec {
 using Tap = std::pair<std::int64_t, std::string>;
 
 struct GameResult {
-  GameSpec spec;
+  GamePlan plan;
   std::string result;  // "won", "lost" or "timeout"; "" when the game could not be played (error)
   std::string cause;   // of a loss: "loss_line" or "bomb"; "timeout"; "" for a win
   std::string error;   // why the game could not be played
@@ -40,11 +40,11 @@ struct GameResult {
   std::vector<Tap> taps;
 };
 
-// Plays spec's game in this process (a child forked from host for each game).
-GameResult play_game(GameHost& host, const GameSpec& spec, const std::string& data_dir);
+// Plays plan's game in this process (a child forked from host for each game).
+GameResult play_game(GameHost& host, const GamePlan& plan, const std::string& data_dir);
 
 // Plays recorded taps at their frames instead of a strategy, up to end_frame at most.
-GameResult replay_game(GameHost& host, const GameSpec& spec, const std::string& data_dir, const std::vector<Tap>& taps,
+GameResult replay_game(GameHost& host, const GamePlan& plan, const std::string& data_dir, const std::vector<Tap>& taps,
                        std::int64_t end_frame);
 
 // The driver path a player taps for lane 0–4, the push-up and the merge prop.

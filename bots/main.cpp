@@ -38,18 +38,18 @@ std::string scratch_dir() {
   return scratch_folder("quillaby-bot-" + std::to_string(::getpid()));
 }
 
-std::vector<GameSpec> specs_of(const BotOptions& o, const std::string& strategy) {
-  std::vector<GameSpec> specs;
+std::vector<GamePlan> plans_of(const BotOptions& o, const std::string& strategy) {
+  std::vector<GamePlan> plans;
   const bool endless = o.command == "endless";
   const int max_seconds = o.max_seconds ? o.max_seconds : endless ? 1800 : 300;
   auto add = [&](int level, int g) {
-    GameSpec s;
+    GamePlan s;
     s.level = level;
     s.seed = game_seed(o.seed, level, g);
     s.strategy = strategy;
     s.stock = o.stock;
     s.max_seconds = max_seconds;
-    specs.push_back(s);
+    plans.push_back(s);
   };
   if (endless) {
     for (int g = 0; g < o.games; ++g) add(-1, g);
@@ -60,27 +60,27 @@ std::vector<GameSpec> specs_of(const BotOptions& o, const std::string& strategy)
     for (int level = o.from; level <= o.to; level += o.every)
       for (int g = 0; g < o.games; ++g) add(level, g);
   }
-  return specs;
+  return plans;
 }
 
 // Plays every game of one strategy and writes its files; the games played.
 std::vector<GameResult> play_all(GameHost& host, const BotOptions& o, const std::string& strategy) {
-  const std::vector<GameSpec> specs = specs_of(o, strategy);
+  const std::vector<GamePlan> plans = plans_of(o, strategy);
   PoolOptions po;
   po.jobs = o.jobs ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   po.scratch = scratch_dir();
   if (o.keep_replays) po.replay_dir = o.out + "/replays";
-  ProgressLine progress(o.command + " " + strategy, specs.size());
-  std::vector<GameResult> games = run_pool(host, specs, po, [&](std::size_t done) { progress.update(done); });
+  ProgressLine progress(o.command + " " + strategy, plans.size());
+  std::vector<GameResult> games = run_pool(host, plans, po, [&](std::size_t done) { progress.update(done); });
   std::error_code ec;
   std::filesystem::remove_all(po.scratch, ec);
   int errors = 0;
   for (const GameResult& g : games)
-    if (!g.error.empty() && ++errors <= 3) std::cerr << "bot: " << game_stem(g.spec) << ": " << g.error << '\n';
+    if (!g.error.empty() && ++errors <= 3) std::cerr << "bot: " << game_stem(g.plan) << ": " << g.error << '\n';
   if (errors) std::cerr << "bot: " << errors << " games could not be played\n";
   const nlohmann::json run = {{"command", o.command},
                               {"strategy", strategy},
-                              {"games", specs.size()},
+                              {"games", plans.size()},
                               {"jobs", po.jobs},
                               {"seconds", progress.elapsed_seconds()},
                               {"games_per_second", progress.rate()},
@@ -119,7 +119,7 @@ int replay(GameHost& host, const BotOptions& o) {
     score = end.score;
   } else {
     const GameResult again =
-        replay_game(host, recorded.spec, scratch_dir() + "/replay", recorded.taps, recorded.frames);
+        replay_game(host, recorded.plan, scratch_dir() + "/replay", recorded.taps, recorded.frames);
     std::error_code ec;
     std::filesystem::remove_all(scratch_dir(), ec);
     if (!again.error.empty()) {

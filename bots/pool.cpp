@@ -24,18 +24,18 @@ struct Child {
 };
 
 // The child's whole life: play, report on the pipe, leave without running the parent's exit code.
-[[noreturn]] void child_main(GameHost& host, const GameSpec& spec, const PoolOptions& o, std::size_t index, int fd) {
+[[noreturn]] void child_main(GameHost& host, const GamePlan& plan, const PoolOptions& o, std::size_t index, int fd) {
   int code = 0;
   std::string text;
   const std::string dir = o.scratch + "/game-" + std::to_string(index);
   try {
-    GameResult r = play_game(host, spec, dir);
+    GameResult r = play_game(host, plan, dir);
     if (!o.replay_dir.empty() && r.error.empty())
-      write_replay(o.replay_dir + "/" + game_stem(spec) + "-" + spec.strategy + ".json", r);
+      write_replay(o.replay_dir + "/" + game_stem(plan) + "-" + plan.strategy + ".json", r);
     text = to_json(r).dump();
   } catch (const std::exception& e) {
     GameResult r;
-    r.spec = spec;
+    r.plan = plan;
     r.error = e.what();
     text = to_json(r).dump();
     code = 1;
@@ -55,38 +55,38 @@ struct Child {
   ::_exit(code);
 }
 
-GameResult failed(const GameSpec& spec, const std::string& why) {
+GameResult failed(const GamePlan& plan, const std::string& why) {
   GameResult r;
-  r.spec = spec;
+  r.plan = plan;
   r.error = why;
   return r;
 }
 
 // What a finished child left: its record, or why there is none.
-GameResult collect(Child& c, const GameSpec& spec) {
+GameResult collect(Child& c, const GamePlan& plan) {
   int status = 0;
   while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFSIGNALED(status)) return failed(spec, "the game's process died of signal " + std::to_string(WTERMSIG(status)));
+  if (WIFSIGNALED(status)) return failed(plan, "the game's process died of signal " + std::to_string(WTERMSIG(status)));
   try {
     return result_from_json(nlohmann::json::parse(c.out));
   } catch (const std::exception& e) {
-    return failed(spec, std::string("no record from the game's process: ") + e.what());
+    return failed(plan, std::string("no record from the game's process: ") + e.what());
   }
 }
 
 }  // namespace
 
-std::vector<GameResult> run_pool(GameHost& host, const std::vector<GameSpec>& specs, const PoolOptions& o,
+std::vector<GameResult> run_pool(GameHost& host, const std::vector<GamePlan>& plans, const PoolOptions& o,
                                  const Progress& progress) {
-  std::vector<GameResult> results(specs.size());
+  std::vector<GameResult> results(plans.size());
   std::filesystem::create_directories(o.scratch);
   if (!o.replay_dir.empty()) std::filesystem::create_directories(o.replay_dir);
   std::map<int, Child> running;  // by pipe
   std::size_t next = 0, done = 0;
   std::vector<pollfd> fds;
-  while (done < specs.size()) {
-    while (next < specs.size() && static_cast<int>(running.size()) < std::max(1, o.jobs)) {
+  while (done < plans.size()) {
+    while (next < plans.size() && static_cast<int>(running.size()) < std::max(1, o.jobs)) {
       int p[2];
       if (::pipe(p) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
       const pid_t pid = ::fork();
@@ -94,7 +94,7 @@ std::vector<GameResult> run_pool(GameHost& host, const std::vector<GameSpec>& sp
       if (pid == 0) {
         ::close(p[0]);
         for (auto& [fd, c] : running) ::close(fd);
-        child_main(host, specs[next], o, next, p[1]);
+        child_main(host, plans[next], o, next, p[1]);
       }
       ::close(p[1]);
       running[p[0]] = {pid, p[0], next, {}};
@@ -117,7 +117,7 @@ std::vector<GameResult> run_pool(GameHost& host, const std::vector<GameSpec>& sp
         continue;
       }
       ::close(f.fd);
-      results[c.index] = collect(c, specs[c.index]);
+      results[c.index] = collect(c, plans[c.index]);
       running.erase(f.fd);
       ++done;
       if (progress) progress(done);

@@ -1,6 +1,6 @@
 // Pool: plays many games at once, each in a child process forked from the prepared GameHost, so
 // every game starts from the same fresh state (as a new run of the game would) and all cores play.
-// Results come back in the order of the specs, whatever order the games finish in.
+// Results come back in the order of the plans, whatever order the games finish in.
 #pragma once
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ struct PoolOptions {
 // Called after each finished game with the games done so far.
 using Progress = std::function<void(std::size_t done)>;
 
-std::vector<GameResult> run_pool(GameHost& host, const std::vector<GameSpec>& specs, const PoolOptions& o,
+std::vector<GameResult> run_pool(GameHost& host, const std::vector<GamePlan>& plans, const PoolOptions& o,
                                  const Progress& progress);
 
 }  // namespace bots

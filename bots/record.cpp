@@ -9,13 +9,13 @@ namespace bots {
 nlohmann::json to_json(const GameResult& r) {
   nlohmann::json taps = nlohmann::json::array();
   for (const Tap& t : r.taps) taps.push_back({t.first, t.second});
-  return {{"mode", r.spec.level >= 0 ? "level" : "endless"},
-          {"level", r.spec.level},
-          {"seed", r.spec.seed},
-          {"strategy", r.spec.strategy},
-          {"pushups_owned", r.spec.stock.pushups},
-          {"merges_owned", r.spec.stock.merges},
-          {"max_seconds", r.spec.max_seconds},
+  return {{"mode", r.plan.level >= 0 ? "level" : "endless"},
+          {"level", r.plan.level},
+          {"seed", r.plan.seed},
+          {"strategy", r.plan.strategy},
+          {"pushups_owned", r.plan.stock.pushups},
+          {"merges_owned", r.plan.stock.merges},
+          {"max_seconds", r.plan.max_seconds},
           {"result", r.result},
           {"cause", r.cause},
           {"error", r.error},
@@ -34,11 +34,11 @@ nlohmann::json to_json(const GameResult& r) {
 GameResult result_from_json(const nlohmann::json& j) {
   try {
     GameResult r;
-    r.spec.level = j.at("level").get<int>();
-    r.spec.seed = j.at("seed").get<std::uint64_t>();
-    r.spec.strategy = j.at("strategy").get<std::string>();
-    r.spec.stock = {j.at("pushups_owned").get<int>(), j.at("merges_owned").get<int>()};
-    r.spec.max_seconds = j.at("max_seconds").get<int>();
+    r.plan.level = j.at("level").get<int>();
+    r.plan.seed = j.at("seed").get<std::uint64_t>();
+    r.plan.strategy = j.at("strategy").get<std::string>();
+    r.plan.stock = {j.at("pushups_owned").get<int>(), j.at("merges_owned").get<int>()};
+    r.plan.max_seconds = j.at("max_seconds").get<int>();
     r.result = j.at("result").get<std::string>();
     r.cause = j.at("cause").get<std::string>();
     r.error = j.value("error", "");
@@ -62,7 +62,7 @@ GameResult result_from_json(const nlohmann::json& j) {
 void write_replay(const std::string& file, const GameResult& r) {
   nlohmann::json j = to_json(r);
   j["clock"] = kBotClock;
-  j["save"] = nlohmann::json::parse(bot_save_text(r.spec.stock));
+  j["save"] = nlohmann::json::parse(bot_save_text(r.plan.stock));
   std::ofstream out(file);
   out << j.dump(1) << '\n';
   if (!out) throw std::runtime_error("cannot write the replay " + file);
@@ -82,9 +82,9 @@ GameResult read_replay(const std::string& file) {
   }
 }
 
-std::string game_stem(const GameSpec& spec) {
-  const std::string seed = "seed-" + std::to_string(spec.seed);
-  return spec.level >= 0 ? "level-" + std::to_string(spec.level) + "-" + seed : "endless-" + seed;
+std::string game_stem(const GamePlan& plan) {
+  const std::string seed = "seed-" + std::to_string(plan.seed);
+  return plan.level >= 0 ? "level-" + std::to_string(plan.level) + "-" + seed : "endless-" + seed;
 }
 
 }  // namespace bots

@@ -18,6 +18,6 @@ void write_replay(const std::string& file, const GameResult& r);
 GameResult read_replay(const std::string& file);
 
 // A game's file name stem: level-37-seed-3700001 or endless-seed-12.
-std::string game_stem(const GameSpec& spec);
+std::string game_stem(const GamePlan& plan);
 
 }  // namespace bots

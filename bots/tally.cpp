@@ -35,12 +35,12 @@ double quantile(std::vector<double> values, double q) {
 std::vector<LevelRow> tally_levels(const std::vector<GameResult>& games) {
   std::map<int, std::vector<const GameResult*>> by_level;
   for (const GameResult& g : games)
-    if (g.error.empty() && g.spec.level >= 0) by_level[g.spec.level].push_back(&g);
+    if (g.error.empty() && g.plan.level >= 0) by_level[g.plan.level].push_back(&g);
   std::vector<LevelRow> rows;
   for (const auto& [level, list] : by_level) {
     LevelRow row;
     row.level = level;
-    row.strategy = list.front()->spec.strategy;
+    row.strategy = list.front()->plan.strategy;
     std::vector<double> launches, won_launches, scores;
     double props = 0;
     for (const GameResult* g : list) {
@@ -75,8 +75,8 @@ void write_games_csv(const std::string& file, const std::vector<GameResult>& gam
        "frames\n";
   for (const GameResult& g : games) {
     if (!g.error.empty()) continue;
-    s << (g.spec.level >= 0 ? "level" : "endless") << ',' << g.spec.level << ',' << g.spec.seed << ','
-      << g.spec.strategy << ',' << g.result << ',' << g.cause << ',' << g.score << ',' << g.target << ',' << g.diamonds
+    s << (g.plan.level >= 0 ? "level" : "endless") << ',' << g.plan.level << ',' << g.plan.seed << ','
+      << g.plan.strategy << ',' << g.result << ',' << g.cause << ',' << g.score << ',' << g.target << ',' << g.diamonds
       << ',' << g.diamond_target << ',' << g.launches << ',' << g.pushups << ',' << g.merge_props << ','
       << (g.frames - g.start_frame) << '\n';
   }

@@ -12,8 +12,8 @@ namespace {
 
 GameResult game(int level, const char* result, const char* cause, int launches, int score, int props = 0) {
   GameResult g;
-  g.spec.level = level;
-  g.spec.strategy = "greedy";
+  g.plan.level = level;
+  g.plan.strategy = "greedy";
   g.result = result;
   g.cause = cause;
   g.launches = launches;

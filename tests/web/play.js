@@ -7,7 +7,7 @@
 // action is a real pointer click on the canvas. Writes figures.json and screenshots into --out.
 //   node tests/web/play.js --server build/quillaby-server --www build-web/game/www --out DIR [--native build/quillaby]
 'use strict';
-const {spawn, execFileSync} = require('child_process');
+const {spawn} = require('child_process');
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
